@@ -1,0 +1,23 @@
+#pragma once
+// The program-wide values: owned by main() and handed to every window and to
+// the renderer, under the names the rest of the program knows them by.
+#include <QString>
+#include <pugixml.hpp>
+#include <string>
+
+namespace tarvelo {
+
+struct AppState {
+    QString appdata_dir;       // per-user workspace folder, no trailing separator
+    pugi::xml_document config_doc;
+    QString interface_lang;
+    QString textdata_path;     // document store in use for the whole run
+    bool textdata_unreadable = false;  // the file at textdata_path exists but did not load
+    pugi::xml_document textdata_doc;
+    pugi::xml_document template_doc;
+    std::string paper_align;
+    pugi::xml_node current_version;
+    QString program_folder;
+};
+
+}  // namespace tarvelo

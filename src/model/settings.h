@@ -1,0 +1,21 @@
+#pragma once
+// The user's settings file config.xml in the workspace folder.
+#include "model/app_state.h"
+#include "model/xml_file.h"
+
+#include <string>
+
+namespace tarvelo {
+
+std::string default_settings_text();
+
+// Loads appdata_dir/config.xml into app.config_doc, or the built-in default.
+void load_settings(AppState& app);
+
+// Writes the whole settings document as it stands.
+XmlSaveResult store_settings(const AppState& app);
+
+// Text of the first element found by `query` ("interface/lang", "//jpgcompress").
+std::string setting_text(const AppState& app, const char* query);
+
+}  // namespace tarvelo

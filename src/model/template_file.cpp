@@ -1,0 +1,22 @@
+#include "model/template_file.h"
+
+#include "model/xml_file.h"
+
+namespace tarvelo {
+
+bool load_template(pugi::xml_document& doc, const QString& path)
+{
+    return load_xml_file(doc, path, false).ok;
+}
+
+std::string template_id(const pugi::xml_document& doc)
+{
+    return doc.child("template").attribute("id").value();
+}
+
+std::string template_paper_align(const pugi::xml_document& doc)
+{
+    return doc.child("template").child("paper").child_value("align");
+}
+
+}  // namespace tarvelo

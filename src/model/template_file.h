@@ -1,0 +1,15 @@
+#pragma once
+// Loading a cover template and reading its template-level values.
+#include <QString>
+#include <pugixml.hpp>
+#include <string>
+
+namespace tarvelo {
+
+// A file that cannot be read or parsed leaves `doc` empty: no objects, paper 0.
+bool load_template(pugi::xml_document& doc, const QString& path);
+
+std::string template_id(const pugi::xml_document& doc);
+std::string template_paper_align(const pugi::xml_document& doc);
+
+}  // namespace tarvelo

@@ -1,0 +1,183 @@
+#include "model/xml_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QByteArray>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <optional>
+#include <regex>
+
+namespace tarvelo {
+namespace {
+
+unsigned int parse_flags(bool keep_whitespace)
+{
+    // parse_eol is left out: it would turn the CR LF of whitespace nodes into
+    // LF; text content is normalised by normalise_line_breaks instead.
+    unsigned int flags = pugi::parse_default & ~pugi::parse_eol;
+    if (keep_whitespace)
+        flags |= pugi::parse_ws_pcdata;
+    return flags;
+}
+
+bool is_whitespace_only(const char* text)
+{
+    for (; *text; ++text)
+        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n')
+            return false;
+    return true;
+}
+
+void normalise_text(pugi::xml_node node)
+{
+    const char* value = node.value();
+    if (!std::strchr(value, '\r') || is_whitespace_only(value))
+        return;
+    std::string text;
+    for (const char* c = value; *c; ++c) {
+        if (*c == '\r') {
+            text += '\n';
+            if (c[1] == '\n')
+                ++c;
+        } else {
+            text += *c;
+        }
+    }
+    node.set_value(text.c_str());
+}
+
+void normalise_line_breaks(pugi::xml_node node)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            normalise_text(child);
+        else if (child.type() == pugi::node_element)
+            normalise_line_breaks(child);
+    }
+}
+
+// The encoding named by an XML declaration at the start of an 8-bit file.
+std::string declared_encoding(const QByteArray& bytes)
+{
+    const QByteArray head = bytes.left(200);
+    static const std::regex declaration(R"(^\s*<\?xml[^>]*?encoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])");
+    std::cmatch match;
+    if (std::regex_search(head.constData(), head.constData() + head.size(), match, declaration))
+        return match[1].str();
+    return {};
+}
+
+bool is_utf_family(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+    return name.empty() || name.rfind("utf", 0) == 0 || name.rfind("ucs", 0) == 0 || name == "us-ascii" ||
+           name == "ascii";
+}
+
+bool has_unicode_signature(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+           (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
+}
+
+std::optional<std::string> convert_to_utf8(const QByteArray& bytes, const std::string& encoding, QString& error)
+{
+    iconv_t converter = iconv_open("UTF-8", encoding.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        error = QStringLiteral("unknown encoding %1").arg(QString::fromStdString(encoding));
+        return std::nullopt;
+    }
+    std::string out(static_cast<size_t>(bytes.size()) * 4 + 16, '\0');
+    char* in_ptr = const_cast<char*>(bytes.constData());
+    size_t in_left = static_cast<size_t>(bytes.size());
+    char* out_ptr = out.data();
+    size_t out_left = out.size();
+    const size_t result = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
+    iconv_close(converter);
+    if (result == static_cast<size_t>(-1)) {
+        error = QStringLiteral("text is not valid %1").arg(QString::fromStdString(encoding));
+        return std::nullopt;
+    }
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+XmlLoadResult parse_buffer(pugi::xml_document& doc, const void* data, size_t size, pugi::xml_encoding encoding,
+                           bool keep_whitespace)
+{
+    const pugi::xml_parse_result parsed = doc.load_buffer(data, size, parse_flags(keep_whitespace), encoding);
+    if (!parsed || !doc.document_element()) {
+        doc.reset();
+        return {false, parsed ? QStringLiteral("no root element")
+                              : QStringLiteral("%1 at offset %2").arg(parsed.description()).arg(parsed.offset)};
+    }
+    normalise_line_breaks(doc);
+    return {true, {}};
+}
+
+}  // namespace
+
+XmlLoadResult load_xml_file(pugi::xml_document& doc, const QString& path, bool keep_whitespace)
+{
+    doc.reset();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, file.errorString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString()};
+
+    const std::string encoding = has_unicode_signature(bytes) ? std::string() : declared_encoding(bytes);
+    if (is_utf_family(encoding))
+        return parse_buffer(doc, bytes.constData(), static_cast<size_t>(bytes.size()), pugi::encoding_auto,
+                            keep_whitespace);
+    QString error;
+    auto utf8 = convert_to_utf8(bytes, encoding, error);
+    if (!utf8)
+        return {false, error};
+    return parse_buffer(doc, utf8->data(), utf8->size(), pugi::encoding_utf8, keep_whitespace);
+}
+
+XmlLoadResult load_xml_string(pugi::xml_document& doc, const std::string& text, bool keep_whitespace)
+{
+    doc.reset();
+    return parse_buffer(doc, text.data(), text.size(), pugi::encoding_utf8, keep_whitespace);
+}
+
+XmlSaveResult save_xml_file(const pugi::xml_document& doc, const QString& path)
+{
+    struct Writer : pugi::xml_writer {
+        QByteArray bytes;
+        void write(const void* data, size_t size) override
+        {
+            bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        }
+    } writer;
+    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    writer.bytes.append("\r\n");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    if (file.write(writer.bytes) != writer.bytes.size() || !file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
+}
+
+std::string split_tags_into_lines(const std::string& text)
+{
+    std::string joined;
+    joined.reserve(text.size() + 32);
+    for (size_t i = 0; i < text.size(); ++i) {
+        joined += text[i];
+        if (text[i] == '>' && i + 1 < text.size() && text[i + 1] == '<')
+            joined += "\r\n";
+    }
+    return joined;
+}
+
+}  // namespace tarvelo

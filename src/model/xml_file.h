@@ -1,0 +1,33 @@
+#pragma once
+// Reading and writing whole XML documents. Reading honours the encoding named
+// in the XML declaration (windows-1255, ISO-8859-8, UTF-16, ... anything iconv
+// knows); writing is always UTF-8 through a temporary file renamed into place.
+#include <QString>
+#include <pugixml.hpp>
+
+namespace tarvelo {
+
+struct XmlLoadResult {
+    bool ok = false;
+    QString error;  // why the file could not be read or parsed
+};
+
+// Whitespace-only text nodes are kept when `keep_whitespace` is set. Line
+// breaks in text content read as LF whatever the file holds; whitespace-only
+// nodes keep their CR LF so a rewritten file keeps its line layout.
+XmlLoadResult load_xml_file(pugi::xml_document& doc, const QString& path, bool keep_whitespace);
+XmlLoadResult load_xml_string(pugi::xml_document& doc, const std::string& text, bool keep_whitespace);
+
+struct XmlSaveResult {
+    bool ok = false;
+    QString error;
+};
+
+// Writes the document as it stands, without reformatting.
+XmlSaveResult save_xml_file(const pugi::xml_document& doc, const QString& path);
+
+// Joins "<a><b/></a>" as "<a>" CR LF "<b/>" CR LF "</a>": the layout of the
+// seed store and of the default settings.
+std::string split_tags_into_lines(const std::string& text);
+
+}  // namespace tarvelo

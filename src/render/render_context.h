@@ -1,0 +1,42 @@
+#pragma once
+// What every drawing routine works with: the program state, the surface, the
+// window controls, and the render state the driver sets for each object.
+#include "model/app_state.h"
+#include "render/cover_host.h"
+#include "render/edition_settings.h"
+#include "render/surface.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <pugixml.hpp>
+
+namespace tarvelo {
+
+// A picture record that could not be fetched from a picture database.
+struct RecordError {
+    static constexpr int number = 2222;
+    QString description;  // "No record data", or the reader's own description
+};
+
+struct RenderState {
+    pugi::xml_node current_object;
+    int16_t object_num = 0;
+    std::optional<double> box_left;
+    std::optional<double> box_top;
+    std::optional<double> box_width;
+    std::optional<double> box_height;
+};
+
+struct RenderContext {
+    AppState& app;
+    Surface& surface;
+    CoverHost& host;
+    const EditionSettings& edition;
+    RenderState state{};
+};
+
+// A drawing routine; only a record failure travels back to the driver.
+using DrawRoutine = std::optional<RecordError> (*)(RenderContext&);
+
+}  // namespace tarvelo

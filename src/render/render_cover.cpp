@@ -1,0 +1,86 @@
+#include "render/render_cover.h"
+
+#include "model/conversions.h"
+#include "model/document_store.h"
+
+namespace tarvelo {
+namespace {
+
+void set_paper_size(const pugi::xml_document& template_doc, Surface& surface)
+{
+    const pugi::xml_attribute width = template_doc.select_node("//dimension/@width").attribute();
+    if (!width)
+        surface.set_width_twips(0);
+    else if (auto value = to_single(width.value()))
+        surface.set_width_twips(*value);
+
+    const pugi::xml_attribute height = template_doc.select_node("//dimension/@height").attribute();
+    const std::optional<int16_t> value = height ? to_int16(height.value()) : std::optional<int16_t>(0);
+    if (!value || !surface.set_height_twips(*value))
+        surface.set_height_twips(0);
+}
+
+std::optional<double> box_value(pugi::xml_node object, const char* name)
+{
+    const pugi::xml_attribute attribute = object.child("objdim").attribute(name);
+    return attribute ? to_double(attribute.value()) : std::nullopt;
+}
+
+void report_record_error(RenderContext& context, const RecordError& error)
+{
+    context.host.del_misgarot();
+    context.surface.clear();
+    context.host.show_error_message(error.description);
+}
+
+}  // namespace
+
+void render_cover(RenderContext& context, const ObjectRoutines& routines)
+{
+    AppState& app = context.app;
+    Surface& surface = context.surface;
+    CoverHost& host = context.host;
+
+    host.process_pending_events();
+    host.set_busy_pointer();
+    surface.right_to_left = app.paper_align != "ltr";
+    set_paper_size(app.template_doc, surface);
+    surface.clear();
+    surface.set_fill_pattern(fill_solid);
+    app.current_version = select_version(app.textdata_doc, host.template_id(), host.version_number());
+
+    std::optional<RecordError> pending_error;
+    const pugi::xml_node objects = app.template_doc.select_node("template/objects").node();
+    for (pugi::xml_node object = objects.first_child(); object; object = object.next_sibling()) {
+        if (object.type() != pugi::node_element)
+            continue;
+        if (pending_error) {
+            report_record_error(context, *pending_error);
+            pending_error.reset();
+            break;
+        }
+        RenderState& state = context.state;
+        state.current_object = object;
+        if (auto num = to_int16(object.attribute("num").value()))
+            state.object_num = *num;
+        state.box_left = box_value(object, "left");
+        state.box_top = box_value(object, "top");
+        state.box_width = box_value(object, "width");
+        state.box_height = box_value(object, "height");
+
+        const std::string_view objtype = object.attribute("objtype").value();
+        if (objtype.empty())
+            break;
+        if (DrawRoutine draw = routines.find(objtype))
+            pending_error = draw(context);
+    }
+    // A failure of the last object has no next object to report it.
+    if (pending_error)
+        report_record_error(context, *pending_error);
+
+    if (routines.closing_line)
+        routines.closing_line(context);
+    host.set_default_pointer();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,12 @@
+#pragma once
+#include "render/object_routines.h"
+#include "render/render_context.h"
+
+namespace tarvelo {
+
+// Draws the current template, filled with the content of the version the
+// host names, onto the surface, then the closing line. Sets
+// app.current_version. A record failure is shown through the host.
+void render_cover(RenderContext& context, const ObjectRoutines& routines = cover_routines());
+
+}  // namespace tarvelo

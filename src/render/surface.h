@@ -1,0 +1,83 @@
+#pragma once
+// The output surface: the one retained picture on which a cover is drawn,
+// addressed in twips and kept as pixels at a fixed twips-per-pixel, with the
+// drawing settings that the drawing routines hand on to each other.
+#include <QImage>
+#include <QString>
+#include <QColor>
+#include <cstdint>
+
+namespace tarvelo {
+
+// A colour value is red + 256 * green + 65536 * blue; the high bit names a
+// system colour instead.
+QColor colour_from_value(int32_t value);
+
+inline constexpr int32_t paper_background_colour = 14870771;
+
+enum FillPattern : int16_t {
+    fill_solid = 0,
+    fill_none = 1,
+    // 2 to 7: the hatch styles horizontal, vertical, forward diagonal,
+    // backward diagonal, cross and diagonal cross.
+    fill_last_hatch = 7,
+};
+
+struct SurfaceFont {
+    QString face;
+    double size_points = 0;
+    bool bold = false;
+    bool italic = false;
+    int16_t charset = 0;
+};
+
+class Surface {
+public:
+    static constexpr double screen_twips_per_pixel = 15;
+    static constexpr int max_paper_twips = 32767;
+
+    explicit Surface(double twips_per_pixel = screen_twips_per_pixel);
+
+    double twips_per_pixel() const { return twips_per_pixel_; }
+
+    float width_twips() const { return width_twips_; }
+    int height_twips() const { return height_twips_; }
+    // A size the surface cannot take (negative, beyond max_paper_twips) is
+    // refused and the old size stays.
+    bool set_width_twips(float width);
+    bool set_height_twips(int height);
+
+    // Re-creates the retained image at the paper size, showing only the background.
+    void clear();
+    const QImage& image() const { return image_; }
+    QImage& image() { return image_; }
+
+    // Twips to device pixels, rounded to the nearest integer, halves to even.
+    int to_pixels(double twips) const;
+
+    // Drawing settings carried between the drawing routines.
+    int32_t line_colour = 0;
+    int32_t fill_colour = 0;
+    int32_t text_colour = 0;
+    SurfaceFont font;
+    double current_x = 0;  // print position, twips
+    double current_y = 0;
+    bool right_to_left = false;
+
+    int16_t line_width() const { return line_width_; }
+    int16_t fill_pattern() const { return fill_pattern_; }
+    // Refused (setting unchanged) below 1 pixel.
+    bool set_line_width(int16_t width);
+    // Refused (setting unchanged) outside solid..last hatch.
+    bool set_fill_pattern(int16_t pattern);
+
+private:
+    double twips_per_pixel_;
+    float width_twips_ = 0;
+    int height_twips_ = 0;
+    int16_t line_width_ = 1;
+    int16_t fill_pattern_ = fill_none;
+    QImage image_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,202 @@
+#include "model/document_store.h"
+
+#include "model/xml_file.h"
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+
+namespace {
+
+struct StoreFixture : ::testing::Test {
+    QTemporaryDir folder;
+    AppState app;
+
+    void SetUp() override { app.textdata_path = folder.filePath("textdata.xml"); }
+
+    QByteArray saved_bytes()
+    {
+        EXPECT_TRUE(save_store(app).ok);
+        return test::read_file(app.textdata_path);
+    }
+};
+
+pugi::xml_node template_line(pugi::xml_document& doc, const char* xml)
+{
+    doc.load_string(xml);
+    return doc.first_child();
+}
+
+}  // namespace
+
+TEST_F(StoreFixture, FirstUseWritesTheFiveSeedLinesByteForByte)
+{
+    ASSERT_TRUE(load_store(app, "cover").ok);
+    EXPECT_FALSE(app.textdata_unreadable);
+    EXPECT_EQ(saved_bytes(), QByteArray("<data>\r\n<cover>\r\n<girsa/>\r\n</cover>\r\n</data>\r\n"));
+}
+
+TEST_F(StoreFixture, SecondTemplateIsAppendedWithItsLineBreakAndFirstIsKept)
+{
+    load_store(app, "cover");
+    new_girsa(select_template_entry(app.textdata_doc, "cover"), "girsa", 0, 1);
+    ASSERT_TRUE(save_store(app).ok);
+    load_store(app, "sports");
+    EXPECT_EQ(saved_bytes(), QByteArray("<data>\r\n<cover>\r\n<girsa/>\r\n<girsa/>\r\n</cover>\r\n"
+                                        "<sports><girsa/>\r\n</sports>\r\n</data>\r\n"));
+    // The first template's element still holds its two versions.
+    EXPECT_EQ(select_versions(app.textdata_doc, "cover").size(), 2u);
+}
+
+TEST_F(StoreFixture, EmptyTemplateElementGetsAFirstVersionButWhitespaceCounts)
+{
+    test::write_file(app.textdata_path, "<data><a></a><b>\r\n</b></data>");
+    load_store(app, "a");
+    EXPECT_EQ(select_versions(app.textdata_doc, "a").size(), 1u);
+    load_store(app, "b");
+    EXPECT_EQ(select_versions(app.textdata_doc, "b").size(), 0u);
+}
+
+TEST_F(StoreFixture, VersionsAreAddressedFromOne)
+{
+    test::write_file(app.textdata_path,
+                     "<data><t><girsa><text obj='1'>one</text></girsa><girsa><text obj='1'>two</text></girsa>"
+                     "<girsa><text obj='1'>three</text></girsa></t></data>");
+    load_store(app, "t");
+    EXPECT_STREQ(select_version(app.textdata_doc, "t", 3).child_value("text"), "three");
+    EXPECT_STREQ(select_version(app.textdata_doc, "t", 1).child_value("text"), "one");
+    EXPECT_FALSE(select_version(app.textdata_doc, "t", 4));
+    EXPECT_FALSE(select_version(app.textdata_doc, "t", 0));
+}
+
+TEST_F(StoreFixture, LazyTextLinesAndTheTwoAttributeTakeOverRule)
+{
+    load_store(app, "t");
+    pugi::xml_node version = select_version(app.textdata_doc, "t", 1);
+    ensure_text_lines(version, 7, 3);
+    pugi::xpath_node_set lines = select_text_lines(version, 7);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const pugi::xpath_node& line : lines) {
+        EXPECT_STREQ(line.node().child_value(), "text");
+        EXPECT_STREQ(line.node().first_attribute().name(), "obj");
+        EXPECT_FALSE(line.node().first_attribute().next_attribute());
+    }
+
+    pugi::xml_document templ;
+    pugi::xml_node shura = template_line(templ, "<shura font='Arial' fontsize='24' align='left'/>");
+    take_over_line_attributes(lines[0].node(), shura);
+    EXPECT_STREQ(lines[0].node().attribute("font").value(), "Arial");
+    EXPECT_STREQ(lines[0].node().attribute("align").value(), "left");
+
+    // A formatted line (two attributes or more) takes over nothing, not even what it lacks.
+    lines[1].node().append_attribute("fontsize").set_value("12");
+    take_over_line_attributes(lines[1].node(), shura);
+    EXPECT_FALSE(lines[1].node().attribute("font"));
+    EXPECT_STREQ(lines[1].node().attribute("fontsize").value(), "12");
+
+    // A fourth template line later adds one element, the three stay.
+    ensure_text_lines(version, 7, 4);
+    lines = select_text_lines(version, 7);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_STREQ(lines[0].node().attribute("font").value(), "Arial");
+    EXPECT_STREQ(lines[3].node().child_value(), "text");
+}
+
+TEST_F(StoreFixture, LazyPicturesAndMastheadColour)
+{
+    load_store(app, "t");
+    pugi::xml_node version = select_version(app.textdata_doc, "t", 1);
+    EXPECT_STREQ(ensure_picture(version, 4).child_value(), "nopic2");
+    select_picture(version, 4).text().set("nopic");
+    EXPECT_STREQ(ensure_picture(version, 4).child_value(), "nopic");
+
+    EXPECT_FALSE(ensure_cotarcolor(version, 2, 0));
+    pugi::xml_node colour = ensure_cotarcolor(version, 2, 255);
+    EXPECT_STREQ(colour.child_value(), "255");
+    EXPECT_STREQ(colour.attribute("obj").value(), "2");
+    EXPECT_EQ(ensure_cotarcolor(version, 3, 999), colour);
+}
+
+TEST_F(StoreFixture, EveryCharacterAUserCanTypeReadsBackUnchanged)
+{
+    const char* words = "שלום \"world\" <&> 'x' ü € 😀\nsecond line";
+    load_store(app, "t");
+    pugi::xml_node version = select_version(app.textdata_doc, "t", 1);
+    ensure_text_lines(version, 1, 1);
+    select_text_lines(version, 1)[0].node().text().set(words);
+    select_text_lines(version, 1)[0].node().append_attribute("font").set_value("דוד & <x>");
+    ASSERT_TRUE(save_store(app).ok);
+
+    load_store(app, "t");
+    pugi::xml_node line = select_text_lines(select_version(app.textdata_doc, "t", 1), 1)[0].node();
+    EXPECT_STREQ(line.child_value(), words);
+    EXPECT_STREQ(line.attribute("font").value(), "דוד & <x>");
+}
+
+TEST_F(StoreFixture, CommittedCrLfInWordsReadsBackAsLineFeed)
+{
+    load_store(app, "t");
+    pugi::xml_node version = select_version(app.textdata_doc, "t", 1);
+    ensure_text_lines(version, 1, 1);
+    select_text_lines(version, 1)[0].node().text().set("a\r\nb");
+    ASSERT_TRUE(save_store(app).ok);
+    load_store(app, "t");
+    EXPECT_STREQ(select_text_lines(select_version(app.textdata_doc, "t", 1), 1)[0].node().child_value(), "a\nb");
+    // The layout's own line breaks stay CR LF.
+    EXPECT_TRUE(saved_bytes().startsWith("<data>\r\n<t>\r\n<girsa>"));
+}
+
+TEST_F(StoreFixture, UnreadableStoreIsKeptAsideBeforeTheFirstSave)
+{
+    test::write_file(app.textdata_path, "<data><t><girsa>broken");
+    load_store(app, "t");
+    EXPECT_TRUE(app.textdata_unreadable);
+    EXPECT_EQ(select_versions(app.textdata_doc, "t").size(), 1u);  // the seed
+    ASSERT_TRUE(save_store(app).ok);
+
+    const QStringList aside = QDir(folder.path()).entryList({"textdata.xml.unreadable-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(test::read_file(folder.filePath(aside[0])), QByteArray("<data><t><girsa>broken"));
+    EXPECT_TRUE(test::read_file(app.textdata_path).startsWith("<data>\r\n<t>"));
+    // Later saves replace the new file only.
+    ASSERT_TRUE(save_store(app).ok);
+    EXPECT_EQ(QDir(folder.path()).entryList({"textdata.xml.unreadable-*"}).size(), 1);
+}
+
+TEST_F(StoreFixture, InvalidTemplateIdKeepsNoContentAndNeverWritesABadFile)
+{
+    const StoreLoadResult result = load_store(app, "1 bad id");
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("1 bad id"));
+    EXPECT_FALSE(select_version(app.textdata_doc, "1 bad id", 1));
+    ASSERT_TRUE(save_store(app).ok);
+    pugi::xml_document reread;
+    EXPECT_TRUE(load_xml_file(reread, app.textdata_path, true).ok);
+
+    for (const char* id : {"", "a/b", "x']|//y", "-x", "a b"})
+        EXPECT_FALSE(is_valid_xml_name(id)) << id;
+    for (const char* id : {"cover", "_x", "שער", "a-b.c", "n1"})
+        EXPECT_TRUE(is_valid_xml_name(id)) << id;
+}
+
+TEST_F(StoreFixture, FailedSaveSaysWhy)
+{
+    load_store(app, "t");
+    app.textdata_path = folder.filePath("missing-folder/textdata.xml");
+    const StoreSaveResult result = save_store(app);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("missing-folder"));
+}
+
+TEST(Store, NewGirsaWithCountBelowOneAddsNothing)
+{
+    pugi::xml_document doc;
+    pugi::xml_node parent = doc.append_child("girsa");
+    new_girsa(parent, "text", 1, 0);
+    new_girsa(parent, "text", 1, -3);
+    EXPECT_FALSE(parent.first_child());
+}

@@ -1,0 +1,115 @@
+// tarvelo-render: draws one version of one template to an image file, with
+// the same drawing as the program's preview.
+#include "cover_file.h"
+#include "model/document_store.h"
+#include "model/template_file.h"
+#include "render/render_cover.h"
+#include "render/value_cover_host.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace tarvelo;
+
+namespace {
+
+// Qt's own warnings (fonts, runtime folders) would break the tool's promise
+// to print nothing on success.
+void quiet_message_handler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int fail(const QString& reason)
+{
+    std::fprintf(stderr, "tarvelo-render: %s\n", qPrintable(reason));
+    return 1;
+}
+
+bool same_file(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quiet_message_handler);
+    QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Draws one version of a cover template to an image file.");
+    const QCommandLineOption template_option("template", "Template file.", "FILE");
+    const QCommandLineOption out_option("out", "Image to write (.png, .jpg, .bmp).", "FILE");
+    const QCommandLineOption store_option("store", "Document store to take the content from.", "FILE");
+    const QCommandLineOption version_option("version", "Version to draw, from 1.", "N", "1");
+    const QCommandLineOption edition_option("edition", "Application title (edition).", "TITLE", TARVELO_EDITION);
+    const QCommandLineOption folder_option("program-folder", "Folder with temppic and the picture databases.",
+                                           "DIR", QCoreApplication::applicationDirPath());
+    const QCommandLineOption save_store_option("save-store", "Write the store after drawing to FILE.", "FILE");
+    parser.addOptions({template_option, out_option, store_option, version_option, edition_option, folder_option,
+                       save_store_option});
+    parser.addHelpOption();
+    if (!parser.parse(application.arguments()))
+        return fail(parser.errorText());
+    if (parser.isSet("help")) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
+    if (!parser.isSet(template_option) || !parser.isSet(out_option))
+        return fail("--template and --out are required");
+    bool version_ok = false;
+    const int version = parser.value(version_option).toInt(&version_ok);
+    if (!version_ok || version < 1)
+        return fail("--version needs a whole number from 1");
+
+    AppState app;
+    app.program_folder = QDir(parser.value(folder_option)).absolutePath();
+    if (!load_template(app.template_doc, parser.value(template_option)))
+        return fail(QStringLiteral("cannot read the template %1").arg(parser.value(template_option)));
+    app.paper_align = template_paper_align(app.template_doc);
+
+    const std::string id = template_id(app.template_doc);
+    app.textdata_path = parser.value(store_option);
+    const StoreLoadResult loaded = load_store(app, id);
+    if (!loaded.ok)
+        return fail(loaded.error);
+
+    ValueCoverHost host;
+    host.template_id_value = id;
+    host.version = version;
+    host.title = parser.value(edition_option);
+    host.folder = app.program_folder;
+    const EditionSettings edition = EditionSettings::load(app.program_folder);
+    Surface surface;
+    RenderContext context{app, surface, host, edition};
+    render_cover(context);
+
+    QString error;
+    if (!write_cover_file(surface.image(), parser.value(out_option), error))
+        return fail(QStringLiteral("cannot write %1: %2").arg(parser.value(out_option), error));
+
+    if (parser.isSet(save_store_option)) {
+        if (!same_file(parser.value(save_store_option), app.textdata_path))
+            app.textdata_unreadable = false;
+        app.textdata_path = parser.value(save_store_option);
+        const StoreSaveResult saved = save_store(app);
+        if (!saved.ok)
+            return fail(saved.error);
+    }
+
+    for (const QString& message : host.error_messages)
+        std::fprintf(stderr, "Error: %s\n", qPrintable(message));
+    return host.error_messages.isEmpty() ? 0 : 2;
+}
