@@ -1,0 +1,92 @@
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+
+namespace {
+
+struct ToolRun {
+    int exit_code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun run_render(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/tarvelo-render", arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+const QByteArray small_template =
+    "<template id='small'><paper><align>ltr</align></paper><dimension width='1500' height='3000'/>"
+    "<objects/></template>";
+
+struct RenderToolFixture : ::testing::Test {
+    QTemporaryDir folder;
+    QString template_path;
+
+    void SetUp() override
+    {
+        template_path = folder.filePath("small.xml");
+        test::write_file(template_path, small_template);
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderToolFixture, WritesTheCoverInTheFormatOfItsExtensionAndPrintsNothing)
+{
+    for (const char* name : {"cover.png", "cover.jpg", "cover.bmp"}) {
+        const ToolRun run = run_render({"--template", template_path, "--out", folder.filePath(name)});
+        EXPECT_EQ(run.exit_code, 0) << name << run.err.constData();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+        EXPECT_EQ(QImage(folder.filePath(name)).size(), QSize(100, 200)) << name;
+    }
+}
+
+TEST_F(RenderToolFixture, SavesTheStoreAsItStandsAfterDrawing)
+{
+    const QString store = folder.filePath("textdata.xml");
+    ToolRun run = run_render({"--template", template_path, "--out", folder.filePath("a.png"), "--store", store,
+                              "--save-store", store});
+    ASSERT_EQ(run.exit_code, 0) << run.err.constData();
+    EXPECT_EQ(test::read_file(store), QByteArray("<data>\r\n<small>\r\n<girsa/>\r\n</small>\r\n</data>\r\n"));
+
+    // An unreadable store is kept aside before it is replaced.
+    test::write_file(store, "not xml");
+    run = run_render({"--template", template_path, "--out", folder.filePath("a.png"), "--store", store,
+                      "--save-store", store});
+    ASSERT_EQ(run.exit_code, 0) << run.err.constData();
+    EXPECT_EQ(QDir(folder.path()).entryList({"textdata.xml.unreadable-*"}).size(), 1);
+}
+
+TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
+{
+    test::write_file(folder.filePath("broken.xml"), "<template");
+    test::write_file(folder.filePath("badid.xml"), QByteArray(small_template).replace("id='small'", "id='9 x'"));
+    const QString out = folder.filePath("out.png");
+    const QList<QStringList> cases = {
+        {"--out", out},
+        {"--template", template_path},
+        {"--template", template_path, "--out", out, "--version", "0"},
+        {"--template", template_path, "--out", out, "--bogus"},
+        {"--template", folder.filePath("broken.xml"), "--out", out},
+        {"--template", folder.filePath("missing.xml"), "--out", out},
+        {"--template", folder.filePath("badid.xml"), "--out", out},
+        {"--template", template_path, "--out", folder.filePath("cover.gif")},
+        {"--template", template_path, "--out", folder.filePath("no-folder/cover.png")},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolRun run = run_render(arguments);
+        EXPECT_EQ(run.exit_code, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+}
