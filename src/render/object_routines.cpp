@@ -1,6 +1,18 @@
 #include "render/object_routines.h"
 
+#include "render/closing_line.h"
+#include "render/shapes.h"
+#include "render/text_objects.h"
+
 namespace tarvelo {
+namespace {
+
+std::optional<RecordError> draw_user_text(RenderContext& context)
+{
+    return draw_text(context, 0);
+}
+
+}  // namespace
 
 DrawRoutine ObjectRoutines::find(std::string_view objtype) const
 {
@@ -14,17 +26,17 @@ const ObjectRoutines& cover_routines()
 {
     static const ObjectRoutines routines{
         {
-            {"malben", nullptr},
+            {"malben", draw_malben},
             {"koteret", nullptr},
             {"picture", nullptr},
             {"fixpicture", nullptr},
-            {"text", nullptr},
-            {"fixtext", nullptr},
-            {"circle", nullptr},
-            {"polygon", nullptr},
-            {"triangle", nullptr},
+            {"text", draw_user_text},
+            {"fixtext", draw_fixtext},
+            {"circle", draw_circle},
+            {"polygon", draw_polygon},
+            {"triangle", draw_triangle},
         },
-        nullptr,
+        draw_closing_line,
     };
     return routines;
 }

@@ -3,6 +3,7 @@
 #include "model/conversions.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,21 @@ QColor system_colour(int index)
     case 15: return palette.color(QPalette::Button);          // button face
     case 18: return palette.color(QPalette::ButtonText);
     default: return palette.color(QPalette::Window);
+    }
+}
+
+// The hatches 2..7 in GDI order: horizontal, vertical, lines from top-left to
+// bottom-right, lines from bottom-left to top-right, cross, diagonal cross.
+// Qt names the two diagonals the other way round, hence the swap.
+Qt::BrushStyle hatch_style(int16_t pattern)
+{
+    switch (pattern) {
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    default: return Qt::DiagCrossPattern;
     }
 }
 
@@ -82,6 +98,80 @@ bool Surface::set_fill_pattern(int16_t pattern)
         return false;
     fill_pattern_ = pattern;
     return true;
+}
+
+namespace {
+
+void set_shape_tools(QPainter& painter, QColor outline, int line_width, int16_t fill_pattern, QColor fill)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(outline, line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    if (fill_pattern == fill_none)
+        painter.setBrush(Qt::NoBrush);
+    else if (fill_pattern == fill_solid)
+        painter.setBrush(fill);
+    else
+        painter.setBrush(QBrush(fill, hatch_style(fill_pattern)));
+    // Gaps between hatch lines show what lies below.
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+}  // namespace
+
+void Surface::draw_polygon(const QPolygon& points)
+{
+    QPainter painter(&image_);
+    set_shape_tools(painter, colour_from_value(line_colour), line_width_, fill_pattern_, colour_from_value(fill_colour));
+    painter.drawPolygon(points);
+}
+
+void Surface::draw_ellipse(QPointF centre, double x_radius, double y_radius, int32_t outline_colour)
+{
+    QPainter painter(&image_);
+    set_shape_tools(painter, colour_from_value(outline_colour), line_width_, fill_pattern_,
+                    colour_from_value(fill_colour));
+    const double scale = 1 / twips_per_pixel_;
+    painter.drawEllipse(centre * scale, x_radius * scale, y_radius * scale);
+}
+
+GdiFont Surface::own_font() const
+{
+    GdiFontSpec spec;
+    spec.height = -static_cast<int32_t>(round_half_even(font.size_points * 20 / twips_per_pixel_));
+    spec.weight = font.bold ? 700 : 400;
+    spec.italic = font.italic;
+    spec.charset = font.charset;
+    spec.face = font.face;
+    return GdiFont(spec);
+}
+
+double Surface::text_width(const QString& text, const GdiFont& gdi_font) const
+{
+    return gdi_font.text_width(text) * twips_per_pixel_;
+}
+
+double Surface::text_height(const GdiFont& gdi_font) const
+{
+    return gdi_font.cell_height() * twips_per_pixel_;
+}
+
+void Surface::print(const QString& text, const GdiFont& gdi_font)
+{
+    const double width = text_width(text, gdi_font);
+    const double page_x = right_to_left ? width_twips_ - current_x - width : current_x;
+    const double scale = 1 / twips_per_pixel_;
+
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.setPen(colour_from_value(text_colour));
+    painter.setFont(gdi_font.font());
+    painter.translate(page_x * scale, current_y * scale);
+    painter.rotate(-gdi_font.angle_degrees());
+    painter.scale(gdi_font.x_scale(), 1);
+    painter.drawText(QPointF(0, gdi_font.ascent()), text);
+
+    current_x += width;
 }
 
 }  // namespace tarvelo

@@ -2,9 +2,13 @@
 // The output surface: the one retained picture on which a cover is drawn,
 // addressed in twips and kept as pixels at a fixed twips-per-pixel, with the
 // drawing settings that the drawing routines hand on to each other.
-#include <QImage>
-#include <QString>
+#include "render/gdi_font.h"
+
 #include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QPolygon>
+#include <QString>
 #include <cstdint>
 
 namespace tarvelo {
@@ -70,6 +74,23 @@ public:
     bool set_line_width(int16_t width);
     // Refused (setting unchanged) outside solid..last hatch.
     bool set_fill_pattern(int16_t pattern);
+
+    // A closed polygon of device pixels, outlined with the line colour and
+    // width and filled with the fill colour and pattern.
+    void draw_polygon(const QPolygon& points);
+    // An ellipse in twips, outlined in its own colour with the line width and
+    // filled like a polygon.
+    void draw_ellipse(QPointF centre, double x_radius, double y_radius, int32_t outline_colour);
+
+    // The surface's own font as a GDI font of natural width.
+    GdiFont own_font() const;
+    double text_width(const QString& text, const GdiFont& font) const;  // twips
+    double text_height(const GdiFont& font) const;                       // twips
+    // Prints in the text colour with the print position at the top of the
+    // character cell, then moves the print position past the text. In
+    // right-to-left mode current_x counts from the right edge and the text
+    // runs leftward from it.
+    void print(const QString& text, const GdiFont& font);
 
 private:
     double twips_per_pixel_;

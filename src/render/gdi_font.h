@@ -1,0 +1,44 @@
+#pragma once
+// A GDI-style font: a character height in pixels and an average character
+// width that narrows or widens the natural face. The width is emulated as a
+// horizontal scale, so that fitting text by average width behaves linearly.
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <cstdint>
+
+namespace tarvelo {
+
+struct GdiFontSpec {
+    int32_t height = 0;      // pixels; negative is the character height, 0 the default
+    int32_t width = 0;       // average character width in pixels; 0 keeps the face's own
+    int32_t escapement = 0;  // tenths of a degree, counter-clockwise
+    int weight = 400;
+    bool italic = false;
+    int charset = 0;  // only the writing system depends on it, and font fallback covers that
+    QString face;
+};
+
+class GdiFont {
+public:
+    explicit GdiFont(const GdiFontSpec& spec);
+
+    const QFont& font() const { return font_; }
+    double x_scale() const { return x_scale_; }
+    double angle_degrees() const { return angle_degrees_; }
+
+    // Unturned sizes in pixels; widths include the horizontal scale.
+    double text_width(const QString& text) const;
+    double cell_height() const { return ascent_ + descent_; }
+    double ascent() const { return ascent_; }
+
+private:
+    QFont font_;
+    QFontMetricsF metrics_;
+    double x_scale_ = 1;
+    double angle_degrees_ = 0;
+    double ascent_ = 0;
+    double descent_ = 0;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,16 @@
+#pragma once
+// The plain shapes of a cover: rectangle, ellipse, star and right triangle.
+#include "render/render_context.h"
+#include "render/shape_geometry.h"
+
+namespace tarvelo {
+
+std::optional<RecordError> draw_malben(RenderContext& context);
+std::optional<RecordError> draw_circle(RenderContext& context);
+std::optional<RecordError> draw_polygon(RenderContext& context);
+std::optional<RecordError> draw_triangle(RenderContext& context);
+
+// The render state's box; an empty side counts as 0.
+Box render_box(const RenderState& state);
+
+}  // namespace tarvelo
