@@ -1,0 +1,359 @@
+#include "render/image_component.h"
+
+#include "render/surface.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace tarvelo {
+namespace {
+
+// The raster formats a picture may come in; vector formats and anything
+// else Qt might decode are refused.
+bool is_accepted_format(const QByteArray& format)
+{
+    static const std::array<QByteArray, 6> accepted{"gif", "jpeg", "jpg", "png", "bmp", "tiff"};
+    return std::find(accepted.begin(), accepted.end(), format.toLower()) != accepted.end();
+}
+
+ImageError error(const QString& description)
+{
+    return ImageError{description};
+}
+
+QRgb rgb_from_value(int32_t value)
+{
+    return colour_from_value(value).rgb();
+}
+
+int clamp_channel(double value)
+{
+    return static_cast<int>(std::clamp(std::lround(value), 0L, 255L));
+}
+
+// Runs `change` on the colour of every pixel, keeping its alpha.
+template <typename Change>
+void change_pixels(QImage& image, Change change)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = (change(line[x]) & 0x00FFFFFFu) | (line[x] & 0xFF000000u);
+    }
+}
+
+// True when every pixel is either fully opaque or fully transparent.
+bool has_hard_alpha(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha != 0 && alpha != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+void harden_alpha(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qAlpha(line[x]) >= 128 ? (line[x] | 0xFF000000u) : 0u;
+    }
+}
+
+bool within_limit(int64_t width, int64_t height)
+{
+    return width > 0 && height > 0 && width * height <= ImageComponent::max_pixels;
+}
+
+QByteArray format_for_path(std::optional<ImageFormat> format, const QString& path)
+{
+    if (format) {
+        switch (*format) {
+        case ImageFormat::jpeg: return "jpeg";
+        case ImageFormat::png: return "png";
+        case ImageFormat::bmp: return "bmp";
+        }
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "jpg" || suffix == "jpeg")
+        return "jpeg";
+    if (suffix == "bmp")
+        return "bmp";
+    return "png";
+}
+
+}  // namespace
+
+ImageResult ImageComponent::decode_from(QImageReader& reader)
+{
+    if (!reader.canRead())
+        return error(QStringLiteral("Not a picture: %1").arg(reader.errorString()));
+    if (!is_accepted_format(reader.format()))
+        return error(QStringLiteral("Unsupported picture format \"%1\"").arg(QString::fromLatin1(reader.format())));
+    const QSize size = reader.size();
+    if (size.isValid() && !within_limit(size.width(), size.height()))
+        return error(QStringLiteral("The picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+    QImage decoded;
+    if (!reader.read(&decoded))
+        return error(reader.errorString());
+    if (!within_limit(decoded.width(), decoded.height()))
+        return error(QStringLiteral("The picture is too large"));
+    image_ = decoded.convertToFormat(QImage::Format_ARGB32);
+    loaded_ = image_;
+    fill_colour_ = 0xFFFFFF;
+    return {};
+}
+
+ImageResult ImageComponent::LoadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return error(file.errorString());
+    QImageReader reader(&file);
+    return decode_from(reader);
+}
+
+ImageResult ImageComponent::LoadBytes(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return decode_from(reader);
+}
+
+ImageResult ImageComponent::LoadFromPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return error(QStringLiteral("The picture is empty"));
+    image_ = picture.convertToFormat(QImage::Format_ARGB32);
+    loaded_ = image_;
+    fill_colour_ = 0xFFFFFF;
+    return {};
+}
+
+ImageResult ImageComponent::ResetImage()
+{
+    if (loaded_.isNull())
+        return error(QStringLiteral("No picture has been loaded"));
+    image_ = loaded_;
+    fill_colour_ = 0xFFFFFF;
+    return {};
+}
+
+ImageResult ImageComponent::require_image() const
+{
+    if (image_.isNull())
+        return error(QStringLiteral("No picture has been loaded"));
+    return {};
+}
+
+ImageResult ImageComponent::SetFormat(int16_t format)
+{
+    switch (static_cast<ImageFormat>(format)) {
+    case ImageFormat::jpeg:
+    case ImageFormat::png:
+    case ImageFormat::bmp:
+        format_ = static_cast<ImageFormat>(format);
+        return {};
+    }
+    return error(QStringLiteral("Unknown picture format %1").arg(format));
+}
+
+ImageResult ImageComponent::SetJpegQuality(int quality)
+{
+    if (quality < 0 || quality > 100)
+        return error(QStringLiteral("JPEG quality %1 is outside 0 to 100").arg(quality));
+    jpeg_quality_ = quality;
+    return {};
+}
+
+void ImageComponent::SetJpegOption(bool optimised)
+{
+    jpeg_optimised_ = optimised;
+}
+
+ImageResult ImageComponent::SaveFile(const QString& path) const
+{
+    const std::optional<QImage> picture = GetPicture();
+    if (!picture)
+        return error(QStringLiteral("No picture has been loaded"));
+    const QByteArray format = format_for_path(format_, path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return error(file.errorString());
+    QImageWriter writer(&file, format);
+    if (format == "jpeg") {
+        writer.setQuality(jpeg_quality_);
+        writer.setOptimizedWrite(jpeg_optimised_);
+    }
+    if (!writer.write(*picture)) {
+        file.cancelWriting();
+        return error(writer.errorString());
+    }
+    if (!file.commit())
+        return error(file.errorString());
+    return {};
+}
+
+ImageResult ImageComponent::FlipImage()
+{
+    if (auto failed = require_image())
+        return failed;
+    image_ = image_.mirrored(true, false);
+    return {};
+}
+
+ImageResult ImageComponent::Resize(int width, int height)
+{
+    if (auto failed = require_image())
+        return failed;
+    if (!within_limit(width, height))
+        return error(QStringLiteral("Cannot resize to %1 x %2 pixels").arg(width).arg(height));
+    const bool hard = has_hard_alpha(image_);
+    QImage resized = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                         .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32);
+    // Smoothing would otherwise turn a hard edge into a fringe of the fill colour.
+    if (hard)
+        harden_alpha(resized);
+    image_ = resized;
+    return {};
+}
+
+ImageResult ImageComponent::Rotate(double angle, int32_t fill_colour)
+{
+    if (auto failed = require_image())
+        return failed;
+    if (!std::isfinite(angle))
+        return error(QStringLiteral("Cannot turn by that angle"));
+    const QTransform turn = QTransform().rotate(angle);
+    const QRect bounds = turn.mapRect(QRectF(image_.rect())).toAlignedRect();
+    if (!within_limit(bounds.width(), bounds.height()))
+        return error(QStringLiteral("The turned picture would be too large"));
+    QImage turned = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                        .transformed(turn, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32);
+    harden_alpha(turned);
+    image_ = turned;
+    fill_colour_ = fill_colour;
+    return {};
+}
+
+ImageResult ImageComponent::ReplaceColour(int32_t colour_a, int32_t colour_b, int tolerance)
+{
+    if (auto failed = require_image())
+        return failed;
+    const QRgb a = rgb_from_value(colour_a);
+    const QRgb b = rgb_from_value(colour_b);
+    change_pixels(image_, [&](QRgb pixel) {
+        const bool close = std::abs(qRed(pixel) - qRed(a)) <= tolerance &&
+                           std::abs(qGreen(pixel) - qGreen(a)) <= tolerance &&
+                           std::abs(qBlue(pixel) - qBlue(a)) <= tolerance;
+        return close ? b : pixel;
+    });
+    return {};
+}
+
+ImageResult ImageComponent::Tint(int strength, int32_t colour)
+{
+    if (auto failed = require_image())
+        return failed;
+    if (strength < 0 || strength > 100)
+        return error(QStringLiteral("Tint strength %1 is outside 0 to 100").arg(strength));
+    // The tint's hue and saturation at each pixel's own lightness, as a
+    // sepia tone does: black gives a grey picture, brown an old photograph.
+    const QColor tint = colour_from_value(colour).toHsl();
+    const double share = strength / 100.0;
+    change_pixels(image_, [&](QRgb pixel) {
+        const double lightness = (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) +
+                                  std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)})) / 510.0;
+        const QColor toned = QColor::fromHslF(std::max(0.0f, tint.hslHueF()), tint.hslSaturationF(),
+                                              static_cast<float>(lightness));
+        return qRgb(clamp_channel(qRed(pixel) + (toned.red() - qRed(pixel)) * share),
+                    clamp_channel(qGreen(pixel) + (toned.green() - qGreen(pixel)) * share),
+                    clamp_channel(qBlue(pixel) + (toned.blue() - qBlue(pixel)) * share));
+    });
+    return {};
+}
+
+ImageResult ImageComponent::Brightness(int step)
+{
+    if (auto failed = require_image())
+        return failed;
+    const double offset = step * 255.0 / 100.0;
+    change_pixels(image_, [&](QRgb pixel) {
+        return qRgb(clamp_channel(qRed(pixel) + offset), clamp_channel(qGreen(pixel) + offset),
+                    clamp_channel(qBlue(pixel) + offset));
+    });
+    return {};
+}
+
+ImageResult ImageComponent::Contrast(int step)
+{
+    if (auto failed = require_image())
+        return failed;
+    const double factor = std::max(0.0, (100.0 + step) / 100.0);
+    auto spread = [&](int channel) { return clamp_channel(127.5 + (channel - 127.5) * factor); };
+    change_pixels(image_, [&](QRgb pixel) {
+        return qRgb(spread(qRed(pixel)), spread(qGreen(pixel)), spread(qBlue(pixel)));
+    });
+    return {};
+}
+
+ImageResult ImageComponent::DetectEdges()
+{
+    if (auto failed = require_image())
+        return failed;
+    const int width = image_.width();
+    const int height = image_.height();
+    auto grey_at = [&](int x, int y) {
+        const QRgb pixel = image_.pixel(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+        return qGray(pixel);
+    };
+    QImage edges(image_.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(edges.scanLine(y));
+        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            // Sobel gradient of the brightness.
+            const int gx = grey_at(x + 1, y - 1) + 2 * grey_at(x + 1, y) + grey_at(x + 1, y + 1) -
+                           grey_at(x - 1, y - 1) - 2 * grey_at(x - 1, y) - grey_at(x - 1, y + 1);
+            const int gy = grey_at(x - 1, y + 1) + 2 * grey_at(x, y + 1) + grey_at(x + 1, y + 1) -
+                           grey_at(x - 1, y - 1) - 2 * grey_at(x, y - 1) - grey_at(x + 1, y - 1);
+            const int value = 255 - clamp_channel(std::hypot(gx, gy) / 4.0);
+            line[x] = qRgba(value, value, value, qAlpha(source[x]));
+        }
+    }
+    image_ = edges;
+    return {};
+}
+
+std::optional<QImage> ImageComponent::GetPicture() const
+{
+    if (image_.isNull())
+        return std::nullopt;
+    QImage picture(image_.size(), QImage::Format_RGB32);
+    picture.fill(rgb_from_value(fill_colour_));
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, image_);
+    return picture;
+}
+
+}  // namespace tarvelo

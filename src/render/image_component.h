@@ -1,0 +1,89 @@
+#pragma once
+// The image component: one working raster image that is loaded, transformed
+// and then handed out as a picture or saved. Every operation reports failure
+// as an error value; a failed operation leaves the image as it was.
+//
+// The image keeps an alpha channel: the area a rotation uncovers is
+// transparent and only becomes the fill colour when the image leaves the
+// component (GetPicture, SaveFile), so resampling never blends the fill
+// colour into the picture's edge.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QImageReader;
+
+namespace tarvelo {
+
+struct ImageError {
+    QString description;
+};
+
+// Empty on success.
+using ImageResult = std::optional<ImageError>;
+
+enum class ImageFormat : int16_t {
+    jpeg = 1,
+    png = 3,
+    bmp = 4,
+};
+
+class ImageComponent {
+public:
+    // Pictures whose decoded size would exceed this are refused, so a tiny
+    // file cannot claim gigabytes of memory.
+    static constexpr int64_t max_pixels = 100'000'000;
+    static constexpr int default_jpeg_quality = 90;
+
+    [[nodiscard]] ImageResult LoadFile(const QString& path);
+    [[nodiscard]] ImageResult LoadBytes(const QByteArray& bytes);
+    [[nodiscard]] ImageResult LoadFromPicture(const QImage& picture);
+    // Back to the image of the last load.
+    [[nodiscard]] ImageResult ResetImage();
+
+    // The format holds for the next saves, also when set before a load.
+    // Without one, the file's extension decides (PNG when it names none).
+    [[nodiscard]] ImageResult SetFormat(int16_t format);
+    [[nodiscard]] ImageResult SetJpegQuality(int quality);
+    // Optimised JPEG coding: smaller files, same pixels.
+    void SetJpegOption(bool optimised);
+    // Written through a temporary file renamed into place.
+    [[nodiscard]] ImageResult SaveFile(const QString& path) const;
+
+    int ImageWidth() const { return image_.width(); }
+    int ImageHeight() const { return image_.height(); }
+
+    // Mirrored left to right; a second flip restores the image.
+    [[nodiscard]] ImageResult FlipImage();
+    [[nodiscard]] ImageResult Resize(int width, int height);
+    // A positive angle turns clockwise on screen. The canvas grows to the
+    // turned picture's bounding box; the uncovered area is fill_colour.
+    [[nodiscard]] ImageResult Rotate(double angle, int32_t fill_colour);
+    // Pixels within `tolerance` of colour a on every channel become colour b.
+    [[nodiscard]] ImageResult ReplaceColour(int32_t colour_a, int32_t colour_b, int tolerance);
+    // strength 0..100: how far each pixel moves to its brightness in the colour.
+    [[nodiscard]] ImageResult Tint(int strength, int32_t colour);
+    // step in percent of the full range, usually +20 or -20.
+    [[nodiscard]] ImageResult Brightness(int step);
+    [[nodiscard]] ImageResult Contrast(int step);
+    // Dark lines where the picture changes, on white.
+    [[nodiscard]] ImageResult DetectEdges();
+
+    // An opaque picture; fails when there is no image.
+    std::optional<QImage> GetPicture() const;
+
+private:
+    ImageResult decode_from(QImageReader& reader);
+    ImageResult require_image() const;
+
+    QImage image_;   // ARGB32, not premultiplied
+    QImage loaded_;  // as of the last load
+    int32_t fill_colour_ = 0xFFFFFF;
+    std::optional<ImageFormat> format_;
+    int jpeg_quality_ = default_jpeg_quality;
+    bool jpeg_optimised_ = false;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,187 @@
+#include "render/image_component.h"
+#include "support/test_files.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+
+namespace {
+
+constexpr int32_t key_colour = 0xFF0000;  // blue, as 0x00BBGGRR
+const QRgb key_rgb = qRgb(0, 0, 255);
+
+QImage filled(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST(ImageComponent, SavesEachFormatThroughTheChosenWriter)
+{
+    QTemporaryDir folder;
+    struct Case {
+        int16_t format;
+        const char* file;
+        const char* written_as;
+    };
+    // The format set wins over the extension; without one the extension decides.
+    for (const Case& c : {Case{1, "a.png", "jpeg"}, Case{3, "b.jpg", "png"}, Case{4, "c.img", "bmp"},
+                          Case{0, "d.jpg", "jpeg"}, Case{0, "e.bmp", "bmp"}, Case{0, "f", "png"}}) {
+        ImageComponent image;
+        if (c.format != 0) {
+            ASSERT_FALSE(image.SetFormat(c.format));  // also before a load
+        }
+        ASSERT_FALSE(image.LoadFromPicture(filled(8, 6, qRgb(10, 200, 30))));
+        const QString path = folder.filePath(c.file);
+        ASSERT_FALSE(image.SaveFile(path)) << c.file;
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), c.written_as) << c.file;
+        EXPECT_EQ(reader.size(), QSize(8, 6));
+    }
+}
+
+TEST(ImageComponent, JpegQualityChangesTheFile)
+{
+    QTemporaryDir folder;
+    QImage noisy(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            noisy.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 4 % 256));
+    auto size_at = [&](int quality) {
+        ImageComponent image;
+        EXPECT_FALSE(image.LoadFromPicture(noisy));
+        EXPECT_FALSE(image.SetFormat(1));
+        EXPECT_FALSE(image.SetJpegQuality(quality));
+        const QString path = folder.filePath(QString("q%1.jpg").arg(quality));
+        EXPECT_FALSE(image.SaveFile(path));
+        return test::read_file(path).size();
+    };
+    EXPECT_LT(size_at(10), size_at(95));
+}
+
+TEST(ImageComponent, RefusesWhatItCannotDo)
+{
+    QTemporaryDir folder;
+    ImageComponent image;
+    EXPECT_TRUE(image.SetFormat(2));  // GIF cannot be written
+    EXPECT_TRUE(image.SetJpegQuality(101));
+    EXPECT_TRUE(image.Resize(10, 10));  // nothing loaded yet
+    EXPECT_FALSE(image.GetPicture());
+    EXPECT_TRUE(image.SaveFile(folder.filePath("none.png")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("none.png")));
+
+    // A failed load keeps the image loaded before it.
+    ASSERT_FALSE(image.LoadFromPicture(filled(5, 4, qRgb(1, 2, 3))));
+    test::write_file(folder.filePath("text.png"), "not a picture");
+    EXPECT_TRUE(image.LoadFile(folder.filePath("text.png")));
+    EXPECT_TRUE(image.LoadFile(folder.filePath("missing.png")));
+    test::write_file(folder.filePath("vector.svg"),
+                     "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>");
+    EXPECT_TRUE(image.LoadFile(folder.filePath("vector.svg")));
+    EXPECT_EQ(image.ImageWidth(), 5);
+
+    EXPECT_TRUE(image.SaveFile(folder.filePath("no-such-folder/out.png")));
+}
+
+TEST(ImageComponent, RefusesADecompressionBomb)
+{
+    // 194 KB that would decode to 40000 x 40000 pixels.
+    ImageComponent image;
+    const std::optional<ImageError> failed = image.LoadFile(test::test_data("bomb-40000.png"));
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->description.contains("too large")) << failed->description.toStdString();
+    EXPECT_TRUE(image.LoadBytes(test::read_file(test::test_data("bomb-40000.png"))));
+    EXPECT_EQ(image.ImageWidth(), 0);
+}
+
+TEST(ImageComponent, RotatedPictureHasNoFringeOfTheFillColour)
+{
+    ImageComponent image;
+    ASSERT_FALSE(image.LoadFromPicture(filled(40, 20, qRgb(255, 0, 0))));
+    ASSERT_FALSE(image.Rotate(-30, key_colour));
+    EXPECT_GT(image.ImageWidth(), 40);
+    ASSERT_FALSE(image.Resize(33, 27));
+    const QImage picture = *image.GetPicture();
+    ASSERT_EQ(picture.size(), QSize(33, 27));
+    EXPECT_EQ(picture.pixel(0, 0), key_rgb);
+    EXPECT_EQ(picture.pixel(32, 26), key_rgb);
+    EXPECT_EQ(picture.pixel(16, 13), qRgb(255, 0, 0));
+    // Every pixel is either the key exactly or the picture's own red.
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel != key_rgb) {
+                ASSERT_LT(qBlue(pixel), 40) << x << "," << y;
+            }
+        }
+}
+
+TEST(ImageComponent, RotateTurnsClockwiseForPositiveAngles)
+{
+    // A bar marked red at its left end ends up with red at the top after 90°.
+    QImage bar = filled(20, 4, qRgb(0, 255, 0));
+    for (int y = 0; y < 4; ++y)
+        bar.setPixel(0, y, qRgb(255, 0, 0));
+    ImageComponent image;
+    ASSERT_FALSE(image.LoadFromPicture(bar));
+    ASSERT_FALSE(image.Rotate(90, 0xFFFFFF));
+    const QImage turned = *image.GetPicture();
+    ASSERT_EQ(turned.size(), QSize(4, 20));
+    EXPECT_EQ(qRed(turned.pixel(2, 0)), 255);
+    EXPECT_EQ(qRed(turned.pixel(2, 19)), 0);
+}
+
+TEST(ImageComponent, ReplaceColourWithinTolerance)
+{
+    QImage picture = filled(3, 1, qRgb(1, 0, 253));  // 0xFD0001
+    picture.setPixel(1, 0, qRgb(11, 0, 243));            // 10 away on two channels
+    picture.setPixel(2, 0, qRgb(12, 0, 253));            // 11 away on red
+    ImageComponent image;
+    ASSERT_FALSE(image.LoadFromPicture(picture));
+    ASSERT_FALSE(image.ReplaceColour(0xFD0001, key_colour, 10));
+    const QImage replaced = *image.GetPicture();
+    EXPECT_EQ(replaced.pixel(0, 0), key_rgb);
+    EXPECT_EQ(replaced.pixel(1, 0), key_rgb);
+    EXPECT_EQ(replaced.pixel(2, 0), qRgb(12, 0, 253));
+}
+
+TEST(ImageComponent, AdjustmentsAndReset)
+{
+    QImage picture = filled(4, 4, qRgb(100, 150, 200));
+    picture.setPixel(0, 0, qRgb(0, 0, 0));
+    ImageComponent image;
+    ASSERT_FALSE(image.LoadFromPicture(picture));
+    auto pixel = [&](int x, int y) { return image.GetPicture()->pixel(x, y); };
+
+    ASSERT_FALSE(image.FlipImage());
+    EXPECT_EQ(pixel(3, 0), qRgb(0, 0, 0));
+    ASSERT_FALSE(image.FlipImage());
+    EXPECT_EQ(pixel(0, 0), qRgb(0, 0, 0));
+
+    ASSERT_FALSE(image.Brightness(20));
+    EXPECT_EQ(pixel(1, 1), qRgb(151, 201, 251));
+    ASSERT_FALSE(image.Brightness(-20));
+    EXPECT_EQ(pixel(1, 1), qRgb(100, 150, 200));
+
+    ASSERT_FALSE(image.Contrast(20));
+    EXPECT_GT(qBlue(pixel(1, 1)), 200);
+    EXPECT_LT(qRed(pixel(1, 1)), 100);
+
+    ASSERT_FALSE(image.Tint(100, 0));  // black: no hue, a grey picture
+    const QRgb grey = pixel(1, 1);
+    EXPECT_EQ(qRed(grey), qGreen(grey));
+    EXPECT_EQ(qGreen(grey), qBlue(grey));
+
+    ASSERT_FALSE(image.ResetImage());
+    EXPECT_EQ(pixel(1, 1), qRgb(100, 150, 200));
+
+    ASSERT_FALSE(image.DetectEdges());
+    EXPECT_EQ(pixel(3, 3), qRgb(255, 255, 255));  // flat area: no edge
+    EXPECT_LT(qRed(pixel(1, 0)), 200);            // beside the black corner
+}
+
+}  // namespace
