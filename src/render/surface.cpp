@@ -28,14 +28,13 @@ QColor system_colour(int index)
 
 // The hatches 2..7 in GDI order: horizontal, vertical, lines from top-left to
 // bottom-right, lines from bottom-left to top-right, cross, diagonal cross.
-// Qt names the two diagonals the other way round, hence the swap.
 Qt::BrushStyle hatch_style(int16_t pattern)
 {
     switch (pattern) {
     case 2: return Qt::HorPattern;
     case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
+    case 4: return Qt::FDiagPattern;
+    case 5: return Qt::BDiagPattern;
     case 6: return Qt::CrossPattern;
     default: return Qt::DiagCrossPattern;
     }
