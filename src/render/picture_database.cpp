@@ -1,0 +1,141 @@
+#include "render/picture_database.h"
+
+#include "render/image_component.h"
+#include "render/picture_readers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+#include <cstring>
+
+namespace tarvelo {
+namespace {
+
+QString database_base_name(const QString& application_title)
+{
+    return application_title.toLower() == "tarvelo" ? QStringLiteral("trvdb") : QStringLiteral("lmdb");
+}
+
+bool starts_with_at(const QByteArray& bytes, qsizetype at, const char* signature, qsizetype length)
+{
+    return at + length <= bytes.size() && std::memcmp(bytes.constData() + at, signature, length) == 0;
+}
+
+uint32_t little_endian_32(const QByteArray& bytes, qsizetype at)
+{
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// A picture file's signature at `at`. A bitmap's two letters are common in
+// text, so its header must also give a plausible size and zero reserved bytes.
+bool picture_starts_at(const QByteArray& bytes, qsizetype at)
+{
+    if (starts_with_at(bytes, at, "\x89PNG\r\n\x1a\n", 8) || starts_with_at(bytes, at, "\xFF\xD8\xFF", 3) ||
+        starts_with_at(bytes, at, "GIF87a", 6) || starts_with_at(bytes, at, "GIF89a", 6) ||
+        starts_with_at(bytes, at, "II*\0", 4) || starts_with_at(bytes, at, "MM\0*", 4))
+        return true;
+    if (!starts_with_at(bytes, at, "BM", 2) || at + 14 > bytes.size())
+        return false;
+    const uint32_t size = little_endian_32(bytes, at + 2);
+    return size >= 26 && static_cast<qsizetype>(size) <= bytes.size() - at && little_endian_32(bytes, at + 6) == 0;
+}
+
+}  // namespace
+
+bool titles_match(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+DbImageBytes read_db_image_bytes(const QString& database_path, std::string_view table, const QString& title)
+{
+    // The table name cannot be a query parameter, so only the two known names pass.
+    const char* table_name = table == logobank_table ? logobank_table.data()
+                             : table == fixpic_table ? fixpic_table.data()
+                                                     : nullptr;
+    if (!table_name)
+        return {std::nullopt, QStringLiteral("Unknown picture table \"%1\"").arg(QString::fromUtf8(table))};
+    if (!QFileInfo(database_path).isFile())
+        return {std::nullopt, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(database_path))};
+    if (QFileInfo(database_path).suffix().toLower() == "mdb")
+        return read_access_picture(database_path, table_name, title);
+    return read_sqlite_picture(database_path, table_name, title);
+}
+
+QString picture_database_path(const QString& program_folder, const QString& application_title)
+{
+    const QString base = QDir(program_folder).filePath(database_base_name(application_title));
+    const QString access = base + ".mdb";
+    return QFileInfo::exists(access) ? access : base + ".sqlite";
+}
+
+QByteArray embedded_picture(const QByteArray& value)
+{
+    // An OLE object header starts with the signature 0x1C15.
+    if (!value.startsWith("\x15\x1c"))
+        return value;
+    for (qsizetype at = 2; at < value.size(); ++at) {
+        if (!picture_starts_at(value, at))
+            continue;
+        // A package gives the length of the file it holds just before it.
+        const qsizetype length = at >= 6 ? little_endian_32(value, at - 4) : 0;
+        return length > 0 && length <= value.size() - at ? value.mid(at, length) : value.mid(at);
+    }
+    return value;
+}
+
+std::optional<RecordError> load_db_image(CoverHost& host, std::string_view table, const QString& title)
+{
+    const QString path = picture_database_path(host.program_folder(), host.application_title());
+    const DbImageBytes found = read_db_image_bytes(path, table, title);
+    if (!found.bytes)
+        return RecordError{found.error};
+    ImageComponent image;
+    if (auto failed = image.LoadBytes(embedded_picture(*found.bytes)))
+        return RecordError{failed->description};
+    const std::optional<QImage> picture = image.GetPicture();
+    if (!picture)
+        return RecordError{QStringLiteral("The picture of \"%1\" is empty").arg(title)};
+    host.set_pickoteret(*picture);
+    return std::nullopt;
+}
+
+std::optional<QString> unscramble_digits(std::string_view digits, int offset)
+{
+    QString result;
+    size_t at = 0;
+    while (at < digits.size()) {
+        const char count_digit = digits[at++];
+        if (count_digit < '1' || count_digit > '9')
+            return std::nullopt;
+        const size_t count = static_cast<size_t>(count_digit - '0');
+        if (at + count > digits.size())
+            return std::nullopt;
+        int number = 0;
+        for (size_t i = 0; i < count; ++i, ++at) {
+            if (digits[at] < '0' || digits[at] > '9')
+                return std::nullopt;
+            number = number * 10 + (digits[at] - '0');
+        }
+        const int code = number - offset;
+        if (code < 1 || code > 255)
+            return std::nullopt;
+        result.append(QChar(code));
+    }
+    return result;
+}
+
+std::optional<QString> picture_database_password(const EditionSettings& edition, const QString& application_title)
+{
+    const QString digits = edition.value(database_base_name(application_title) + "_password_digits");
+    bool offset_ok = false;
+    const int offset = edition.value("password_digit_offset").toInt(&offset_ok);
+    if (digits.isEmpty() || !offset_ok)
+        return std::nullopt;
+    return unscramble_digits(digits.toStdString(), offset);
+}
+
+}  // namespace tarvelo

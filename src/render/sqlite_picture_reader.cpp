@@ -1,0 +1,69 @@
+// Reads pictures from the project's own SQLite databases, opened read only,
+// with the title bound as a query parameter.
+#include "render/picture_readers.h"
+#include "render/sqlite_handles.h"
+
+#include <QFile>
+
+namespace tarvelo {
+namespace {
+
+DbImageBytes failure(sqlite3* db)
+{
+    return {std::nullopt, sqlite_error(db)};
+}
+
+QString text_argument(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+// title_matches(a, b): the comparison of titles_match, which SQLite's own
+// NOCASE cannot do beyond ASCII letters.
+void title_matches_function(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    sqlite3_result_int(context, titles_match(text_argument(arguments[0]), text_argument(arguments[1])));
+}
+
+}  // namespace
+
+DbImageBytes read_sqlite_picture(const QString& path, const char* table_name, const QString& title)
+{
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    SqliteDatabase db(opened);
+    if (status != SQLITE_OK)
+        return failure(db.get());
+    sqlite3_create_function(db.get(), "title_matches", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            title_matches_function, nullptr, nullptr);
+
+    const QByteArray query = QByteArray("SELECT * FROM ") + table_name + " WHERE title_matches(Title, ?1)";
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db.get(), query.constData(), -1, &prepared, nullptr) != SQLITE_OK)
+        return failure(db.get());
+    SqliteStatement statement(prepared);
+    const QByteArray title_text = title.toUtf8();
+    sqlite3_bind_text(statement.get(), 1, title_text.constData(), static_cast<int>(title_text.size()),
+                      SQLITE_TRANSIENT);
+
+    int image_column = -1;
+    for (int i = 0; i < sqlite3_column_count(statement.get()) && image_column < 0; ++i)
+        if (qstricmp(sqlite3_column_name(statement.get(), i), "image") == 0)
+            image_column = i;
+    if (image_column < 0)
+        return {std::nullopt, QStringLiteral("no such column: image")};
+
+    switch (sqlite3_step(statement.get())) {
+    case SQLITE_ROW: {
+        const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement.get(), image_column));
+        return {QByteArray(blob, sqlite3_column_bytes(statement.get(), image_column)), QString()};
+    }
+    case SQLITE_DONE:
+        return {std::nullopt, QString::fromLatin1(no_record_data)};
+    default:
+        return failure(db.get());
+    }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,113 @@
+// tarvelo-picdb: builds and reads the SQLite picture databases (mastheads in
+// `logobank`, fixed artwork in `fixpic`) that the program reads beside itself.
+#include "picture_db_writer.h"
+#include "render/image_component.h"
+#include "render/picture_database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <cstdio>
+
+using namespace tarvelo;
+
+namespace {
+
+const char* const usage =
+    "Usage:\n"
+    "  tarvelo-picdb create DB                       make DB with the tables logobank and fixpic\n"
+    "  tarvelo-picdb add DB TABLE TITLE PICTURE      store a picture file under a title\n"
+    "  tarvelo-picdb list DB [TABLE]                 print table, title and size of every picture\n"
+    "  tarvelo-picdb extract DB TABLE TITLE OUT      write the picture found under a title to OUT\n"
+    "TABLE is logobank or fixpic. extract also reads Access (.mdb) databases and finds titles\n"
+    "as the program does: the first row whose title matches, letter case ignored.\n";
+
+int fail(const QString& reason)
+{
+    std::fprintf(stderr, "tarvelo-picdb: %s\n", qPrintable(reason));
+    return 1;
+}
+
+int usage_error()
+{
+    std::fputs(usage, stderr);
+    return 1;
+}
+
+int create(const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        return usage_error();
+    if (auto failed = create_picture_db(arguments[0]))
+        return fail(*failed);
+    return 0;
+}
+
+int add(const QStringList& arguments)
+{
+    if (arguments.size() != 4)
+        return usage_error();
+    QFile file(arguments[3]);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1: %2").arg(arguments[3], file.errorString()));
+    const QByteArray bytes = file.readAll();
+    // Only what the program will be able to show goes in.
+    ImageComponent image;
+    if (auto failed = image.LoadBytes(bytes))
+        return fail(QStringLiteral("%1: %2").arg(arguments[3], failed->description));
+    if (auto failed = add_picture(arguments[0], arguments[1], arguments[2], bytes))
+        return fail(*failed);
+    return 0;
+}
+
+int list(const QStringList& arguments)
+{
+    if (arguments.isEmpty() || arguments.size() > 2)
+        return usage_error();
+    QList<PictureRow> rows;
+    if (auto failed = list_pictures(arguments[0], arguments.value(1), rows))
+        return fail(*failed);
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const PictureRow& row : rows)
+        out << row.table << '\t' << row.title << '\t' << row.bytes << '\n';
+    return 0;
+}
+
+int extract(const QStringList& arguments)
+{
+    if (arguments.size() != 4)
+        return usage_error();
+    const DbImageBytes found = read_db_image_bytes(arguments[0], arguments[1].toStdString(), arguments[2]);
+    if (!found.bytes)
+        return fail(found.error);
+    QSaveFile out(arguments[3]);
+    if (!out.open(QIODevice::WriteOnly) || out.write(embedded_picture(*found.bytes)) < 0 || !out.commit())
+        return fail(QStringLiteral("%1: %2").arg(arguments[3], out.errorString()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    if (arguments.isEmpty())
+        return usage_error();
+    const QString command = arguments.takeFirst();
+    if (command == "--help" || command == "-h") {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (command == "create")
+        return create(arguments);
+    if (command == "add")
+        return add(arguments);
+    if (command == "list")
+        return list(arguments);
+    if (command == "extract")
+        return extract(arguments);
+    return usage_error();
+}
