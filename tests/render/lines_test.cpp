@@ -1,0 +1,202 @@
+#include "drawing_fixture.h"
+#include "render/gdi_font.h"
+#include "render/lines.h"
+
+#include <QFontInfo>
+#include <vector>
+
+using namespace tarvelo;
+
+TEST(FittingLoop, FirstNarrowingAssumesWidth200ThenScalesFromTheLastWidth)
+{
+    std::vector<int32_t> widths;
+    // Natural width twice the box; with cw set, the width grows 20 twips per unit.
+    const FitResult fit = fit_line(1000, [&](int32_t cw) {
+        widths.push_back(cw);
+        return cw == 0 ? 2000.0 : cw * 20.0;
+    });
+    EXPECT_EQ(widths, (std::vector<int32_t>{0, 100, 50}));
+    EXPECT_EQ(fit.attempts, 3);
+    EXPECT_EQ(fit.width, 50);
+    EXPECT_EQ(fit.text_width, 1000);
+}
+
+TEST(FittingLoop, ALineThatFitsKeepsTheNaturalWidth)
+{
+    const FitResult fit = fit_line(1000, [](int32_t) { return 1000.0; });
+    EXPECT_EQ(fit.attempts, 1);
+    EXPECT_EQ(fit.width, 0);
+}
+
+TEST(FittingLoop, ARepeatedWidthGoesDownByOneAndTheLoopStopsAtFifty)
+{
+    std::vector<int32_t> widths;
+    const FitResult fit = fit_line(1000, [&](int32_t cw) {
+        widths.push_back(cw);
+        return cw == 0 ? 2000.0 : 1001.0;  // never quite fits
+    });
+    ASSERT_EQ(widths.size(), std::size_t(max_fitting_attempts));
+    EXPECT_EQ(widths[1], 100);
+    EXPECT_EQ(widths[2], 99);  // round(100 * 1000 / 1001) is 100 again
+    EXPECT_EQ(widths[3], 98);
+    EXPECT_EQ(fit.attempts, max_fitting_attempts);
+    EXPECT_EQ(fit.width, widths.back());
+}
+
+TEST(LinePlacement, AlignmentsInBothReadingDirections)
+{
+    struct Case {
+        const char* align;
+        bool rtl;
+        std::optional<double> x;
+    };
+    // Box left 1000, width 600, line 200 wide, surface 10000 wide.
+    for (const Case& c : {Case{"center", false, 1200}, Case{"center", true, 8600}, Case{"left", false, 1000},
+                          Case{"left", true, 8800}, Case{"right", false, 1400}, Case{"right", true, 8400},
+                          Case{"Center", false, std::nullopt}, Case{"full", true, std::nullopt}})
+        EXPECT_EQ(aligned_print_x(c.align, c.rtl, 10000, 1000, 600, 200), c.x) << c.align << c.rtl;
+}
+
+TEST(LinePlacement, TurnedLineStartsFromTheBoxCentre)
+{
+    const QPointF ltr = turned_print_position(false, 8000, 0, 0, 4000, 2000, 0, 1000, 300, 90);
+    EXPECT_NEAR(ltr.x(), 1150, 1e-6);
+    EXPECT_NEAR(ltr.y(), 1500, 1e-6);
+    const QPointF rtl = turned_print_position(true, 8000, 0, 0, 4000, 2000, 0, 1000, 300, 90);
+    EXPECT_NEAR(rtl.x(), 8000 - 1150 - 1000, 1e-6);
+}
+
+namespace {
+
+// Ten twips per character, spaces included.
+double ten_per_character(const QString& text)
+{
+    return 10.0 * text.size();
+}
+
+}  // namespace
+
+TEST(WrapLines, FullLinesShareTheRestOfTheWidthBetweenWords)
+{
+    const auto lines = wrap_lines("aaaaaaaaaaaaa bbbbbbbbbbbbb cccccccccccccc dddddddd", 500, ten_per_character);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].words, (QStringList{"aaaaaaaaaaaaa", "bbbbbbbbbbbbb", "cccccccccccccc"}));
+    EXPECT_EQ(lines[0].gap, 50);  // 130 + 50 + 130 + 50 + 140 ends at the edge
+    EXPECT_EQ(lines[1].words, QStringList{"dddddddd"});
+    EXPECT_EQ(lines[1].gap, 10);  // a paragraph's last line keeps plain spacing
+}
+
+TEST(WrapLines, LineFeedsAndTypedTildesEndParagraphs)
+{
+    const auto two_paragraphs = wrap_lines("ab cd\nef", 1000, ten_per_character);
+    ASSERT_EQ(two_paragraphs.size(), 2u);
+    EXPECT_EQ(two_paragraphs[0].words, (QStringList{"ab", "cd"}));
+    EXPECT_EQ(two_paragraphs[0].gap, 10);
+    EXPECT_EQ(two_paragraphs[1].words, QStringList{"ef"});
+
+    const auto typed = wrap_lines("a~b cd~ ef", 1000, ten_per_character);
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0].words, (QStringList{"ab", "cd"}));
+
+    // A word wider than the box stands alone; an empty line feed gives an empty line.
+    const auto wide = wrap_lines("abcdefghijkl x\n\ny", 100, ten_per_character);
+    ASSERT_EQ(wide.size(), 4u);
+    EXPECT_EQ(wide[0].words, QStringList{"abcdefghijkl"});
+    EXPECT_EQ(wide[2].words, QStringList{""});
+}
+
+TEST(GdiFontMapping, ArialLandsOnAMetricCompatibleFace)
+{
+    GdiFontSpec spec;
+    spec.height = -32;
+    spec.face = "ARIAL";
+    EXPECT_EQ(QFontInfo(GdiFont(spec).font()).family(), "Liberation Sans");
+}
+
+TEST(GdiFontMapping, AverageWidthScalesHorizontally)
+{
+    GdiFontSpec spec;
+    spec.height = -40;
+    spec.face = "Liberation Sans";
+    const GdiFont natural(spec);
+    const double natural_width = QFontMetricsF(natural.font()).averageCharWidth();
+    spec.width = static_cast<int32_t>(natural_width / 2);
+    const GdiFont narrow(spec);
+    EXPECT_NEAR(narrow.text_width("Headline") / natural.text_width("Headline"), spec.width / natural_width, 1e-9);
+    EXPECT_EQ(narrow.cell_height(), natural.cell_height());
+}
+
+namespace {
+
+// The inked columns of a pixel row range: the first and last, or -1.
+std::pair<int, int> inked_columns(const QImage& image, int top, int bottom, QColor background)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = top; y < bottom; ++y)
+            if (image.pixelColor(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+const QColor paper_colour(243, 232, 226);
+
+}  // namespace
+
+using DrawString = test::DrawingFixture;
+
+TEST_F(DrawString, AWideLineIsNarrowedIntoTheBoxInBothDirections)
+{
+    for (bool rtl : {false, true}) {
+        paper(6000, 1500, rtl);
+        object("<object num='1'><objdim left='1500' top='150' width='3000' height='1200'/></object>");
+        const StringStyle style{0, "Liberation Sans", 40, true, false, 0};
+        const int attempts =
+            draw_string(context, style, 0, "A headline far too long for its box", "left", 0);
+        EXPECT_GT(attempts, 1) << rtl;
+        EXPECT_LE(attempts, max_fitting_attempts);
+        const auto [first, last] = inked_columns(surface.image(), 0, 100, paper_colour);
+        EXPECT_GE(first, 100) << rtl;   // box_left
+        EXPECT_LE(first, 102) << rtl;
+        EXPECT_LE(last, 300) << rtl;    // box_left + box_width
+        EXPECT_GE(last, 270) << rtl;    // narrowed in whole steps of average width
+    }
+}
+
+TEST_F(DrawString, PrintPositionIsTheTopOfTheCharacterCell)
+{
+    paper(6000, 3000);
+    object("<object num='1'><objdim left='0' top='600' width='6000' height='1200'/></object>");
+    draw_string(context, StringStyle{0, "Liberation Sans", 24, false, false, 0}, 300, "HHHH", "left", 0);
+    // Capitals start a little below the cell's top at 900 twips (60 px).
+    const QImage& image = surface.image();
+    int top_ink = -1;
+    for (int y = 0; y < image.height() && top_ink < 0; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (image.pixelColor(x, y) != paper_colour) {
+                top_ink = y;
+                break;
+            }
+    EXPECT_GT(top_ink, 60);
+    EXPECT_LT(top_ink, 70);
+}
+
+TEST_F(DrawString, HebrewLineEndsWithItsPeriodOnTheLeft)
+{
+    paper(6000, 1500, true);
+    object("<object num='1'><objdim left='0' top='0' width='6000' height='1500'/></object>");
+    draw_string(context, StringStyle{0, "David CLM", 40, false, false, 177}, 0, "שלום עולם.", "right", 0);
+    const QImage& image = surface.image();
+    const auto [first, last] = inked_columns(image, 0, 100, paper_colour);
+    ASSERT_GE(first, 0);
+    // The leftmost ink is the period: nothing of it above the lower part of the cell.
+    for (int x = first; x <= first + 2; ++x)
+        for (int y = 0; y < 35; ++y)
+            EXPECT_EQ(image.pixelColor(x, y), paper_colour) << x << "," << y;
+    EXPECT_GE(last, 395);  // flush with the right edge of the box
+}
