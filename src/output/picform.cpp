@@ -1,15 +1,266 @@
 #include "output/picform.h"
 
+#include "model/conversions.h"
+#include "output/picture_boxes.h"
+#include "output/print_cover.h"
+#include "output/private_fonts.h"
+#include "output/save_cover_image.h"
+#include "platform/dialogs.h"
+#include "render/fit_to_box.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
 namespace tarvelo {
+namespace {
+
+constexpr double twips_per_pixel = Surface::screen_twips_per_pixel;
+
+const QString save_filter = QStringLiteral(
+    "JPEG File Interchange Format (*.jpg;*.jpeg)|*.jpg;*.jpeg"
+    "|Bitmap Image (*.bmp)|*.bmp"
+    "|Portable Png (*.png)|*.png");
+
+int pixels(double twips)
+{
+    return static_cast<int>(round_half_even(twips / twips_per_pixel));
+}
+
+// Design geometry in twips.
+QRect twips_rect(int left, int top, int width, int height)
+{
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+// "ver: " major "." minor and the revision written straight after the minor:
+// 2.0.7 reads ver: 2.07.
+QString version_caption()
+{
+    return QStringLiteral("ver: %1.%2%3")
+        .arg(TARVELO_VERSION_MAJOR)
+        .arg(TARVELO_VERSION_MINOR)
+        .arg(TARVELO_VERSION_PATCH);
+}
+
+// Minimum 0, maximum the viewport less the canvas, large change the viewport,
+// small change a fifth of it, all in twips. A canvas larger than the viewport
+// gives a negative maximum, so moving the bar on moves the canvas back; Qt
+// wants minimum <= maximum, so that range is held the other way round with
+// the bar drawn and driven inverted.
+void set_scroll_range(QScrollBar& bar, double inner_twips, double canvas_twips)
+{
+    const int16_t maximum = round_to_int16(inner_twips - canvas_twips).value_or(0);
+    bar.setInvertedAppearance(maximum < 0);
+    bar.setInvertedControls(maximum < 0);
+    bar.setRange(std::min<int16_t>(0, maximum), std::max<int16_t>(0, maximum));
+    bar.setPageStep(round_to_int16(inner_twips).value_or(0));
+    bar.setSingleStep(round_to_int16(inner_twips / 5).value_or(0));
+}
+
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+QPushButton* make_button(const char* name, const QString& caption, const QRect& geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+}  // namespace
 
 PicForm::PicForm(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
 {
+    Form_Load();
+}
+
+PicForm::~PicForm()
+{
+    remove_private_fonts();
+}
+
+void PicForm::Form_Load()
+{
+    private_font_ids_ = add_private_fonts(app_.program_folder);
+    create_controls();
+    version->setText(version_caption());
+}
+
+void PicForm::create_controls()
+{
     setObjectName("picform");
+    setWindowTitle("Lumiset");
+    setFixedSize(twips_rect(0, 0, 12100, 8600).size());
+
+    Picout = new PersistentPictureBox(Qt::darkGray, this);
+    Picout->setObjectName("Picout");
+    Picout->setGeometry(twips_rect(2280, 0, 9500, 8250));
+
+    Pic = new ImageView(pic_surface_.image(), Picout);
+    Pic->setObjectName("Pic");
+    Pic->hide();
+
+    Hbar = new QScrollBar(Qt::Horizontal, this);
+    Hbar->setObjectName("Hbar");
+    Hbar->setGeometry(twips_rect(2280, 8250, 9500, 255));
+    Hbar->hide();
+    Vbar = new QScrollBar(Qt::Vertical, this);
+    Vbar->setObjectName("Vbar");
+    Vbar->setGeometry(twips_rect(11780, 0, 255, 8250));
+    Vbar->hide();
+    connect(Hbar, &QScrollBar::valueChanged, this, &PicForm::Hbar_Change);
+    connect(Vbar, &QScrollBar::valueChanged, this, &PicForm::Vbar_Change);
+
+    // The texts read from the right, as the window is designed.
+    auto* Frame1 = new QFrame(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame1->setLayoutDirection(Qt::RightToLeft);
+    Frame1->setGeometry(twips_rect(120, 120, 2040, 1200));
+    const QString showme_captions[] = {QStringLiteral("הצג תמונה קטנה"), QStringLiteral("הצג תמונה גדולה")};
+    for (int index = 0; index < 2; ++index) {
+        showme[index] = new QRadioButton(showme_captions[index], Frame1);
+        showme[index]->setObjectName("showme");
+        showme[index]->setProperty("index", index);
+        showme[index]->setGeometry(twips_rect(120, 150 + 500 * index, 1800, 400));
+        connect(showme[index], &QRadioButton::clicked, this, [this, index] { showme_Click(index); });
+    }
+    showme[0]->setChecked(true);
+
+    auto* tkContainer1 = new QFrame(this);
+    tkContainer1->setObjectName("tkContainer1");
+    tkContainer1->setLayoutDirection(Qt::RightToLeft);
+    tkContainer1->setGeometry(twips_rect(120, 1440, 2040, 2700));
+    editpage = make_button("editpage", QStringLiteral("ערוך כותרות"), twips_rect(0, 0, 2040, 540), tkContainer1);
+    cmdSave = make_button("cmdSave", QStringLiteral("שמור תמונה"), twips_rect(0, 720, 2040, 540), tkContainer1);
+    printo = make_button("printo", QStringLiteral("הדפסה"), twips_rect(0, 1440, 2040, 540), tkContainer1);
+    cmdExit = make_button("cmdExit", QStringLiteral("יציאה"), twips_rect(0, 2160, 2040, 540), tkContainer1);
+    connect(editpage, &QPushButton::clicked, this, &PicForm::editpage_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &PicForm::cmdSave_Click);
+    connect(printo, &QPushButton::clicked, this, &PicForm::printo_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &PicForm::exit_requested);
+    // Designed without behaviour of its own; kept hidden so language files
+    // can still name it.
+    make_button("edittemp", QStringLiteral("ערוך תבניות"), twips_rect(0, 2880, 2040, 540), tkContainer1)->hide();
+
+    auto* tkContainer2 = new QFrame(this);
+    tkContainer2->setObjectName("tkContainer2");
+    tkContainer2->setLayoutDirection(Qt::RightToLeft);
+    tkContainer2->setGeometry(twips_rect(120, 7200, 2040, 1000));
+    auto* credit = new QLabel(tkContainer2);
+    credit->setObjectName("credit");
+    credit->setGeometry(twips_rect(0, 0, 2040, 450));
+    version = new QLabel(tkContainer2);
+    version->setObjectName("version");
+    version->setGeometry(twips_rect(0, 500, 2040, 450));
+}
+
+void PicForm::remove_private_fonts()
+{
+    tarvelo::remove_private_fonts(private_font_ids_);
+}
+
+QSizeF PicForm::canvas_size_twips() const
+{
+    return QSizeF(pic_surface_.image().size()) * twips_per_pixel;
 }
 
 void PicForm::Res(int16_t mode)
 {
-    (void)mode;
+    if (mode == 0) {
+        makesmall();
+        const FittedBox box = fit_to_box(Picout->height() * twips_per_pixel, Picout->width() * twips_per_pixel,
+                                         canvas_size_twips());
+        // Cleared first so a smaller cover leaves nothing of a larger one.
+        Picout->clear();
+        Picout->paint_picture(pic_surface_.image(), QRectF(box.x / twips_per_pixel, box.y / twips_per_pixel,
+                                                                      box.w / twips_per_pixel, box.h / twips_per_pixel));
+    } else if (mode == 1) {
+        const QSizeF canvas = canvas_size_twips();
+        set_scroll_range(*Vbar, Picout->contentsRect().height() * twips_per_pixel, canvas.height());
+        set_scroll_range(*Hbar, Picout->contentsRect().width() * twips_per_pixel, canvas.width());
+        Picout->clear();
+        Pic->fit_to_image();
+        Pic->move(pixels(Hbar->value()), pixels(Vbar->value()));
+        Hbar->show();
+        Vbar->show();
+        Pic->show();
+    }
+}
+
+void PicForm::makesmall()
+{
+    Pic->hide();
+    Hbar->hide();
+    Vbar->hide();
+}
+
+void PicForm::showme_Click(int index)
+{
+    Res(static_cast<int16_t>(index));
+}
+
+void PicForm::Hbar_Change(int value)
+{
+    Pic->move(pixels(value), Pic->y());
+}
+
+void PicForm::Vbar_Change(int value)
+{
+    Pic->move(Pic->x(), pixels(value));
+}
+
+void PicForm::editpage_Click()
+{
+    Picout->clear();
+    hide();
+}
+
+void PicForm::reject()
+{
+    editpage_Click();
+}
+
+void PicForm::cmdSave_Click()
+{
+    const std::optional<QString> path = dialogs().save_file(this, save_filter, "png");
+    if (!path)
+        return;
+    ImageResult failed;
+    {
+        BusyPointer busy;
+        failed = save_cover_image(pic_surface_.image(), *path, jpeg_quality_setting(app_));
+    }
+    if (failed)
+        dialogs().message(this, QStringLiteral("The picture could not be saved as %1.\n%2").arg(*path, failed->description),
+                          windowTitle(), MessageIcon::critical);
+}
+
+void PicForm::printo_Click()
+{
+    // A printer of its own for every print: the choice made in the dialog
+    // holds for this print only and the system's default is never touched.
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogs().printer(this, printer))
+        return;
+    PrintResult printed;
+    {
+        BusyPointer busy;
+        printed = print_cover(pic_surface_.image(), printer);
+    }
+    if (!printed.ok)
+        dialogs().message(this, printed.error, windowTitle(), MessageIcon::critical);
 }
 
 }  // namespace tarvelo

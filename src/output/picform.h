@@ -1,19 +1,31 @@
 #pragma once
 // The output window: shows the full-size cover canvas fitted into its
 // viewport or at full size with scroll bars, and saves or prints it. The
-// canvas is the surface every cover is drawn on, shown or not.
+// canvas is the surface every cover is drawn on, whether the window is shown
+// or not, so the window stays loaded once made.
 #include "model/app_state.h"
 #include "render/surface.h"
 
 #include <QDialog>
+#include <array>
 #include <cstdint>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 
 namespace tarvelo {
+
+class ImageView;
+class PersistentPictureBox;
 
 class PicForm : public QDialog {
     Q_OBJECT
 public:
     PicForm(AppState& app, QWidget* parent);
+    ~PicForm() override;
 
     // The canvas render_cover draws on.
     Surface& pic_surface() { return pic_surface_; }
@@ -21,14 +33,45 @@ public:
     // 0 fits the canvas into the viewport, 1 shows it at full size with
     // scroll bars; any other mode changes nothing.
     void Res(int16_t mode);
+    // Hides the full-size canvas and its scroll bars.
+    void makesmall();
+
+    // Part of the program's exit sequence: the fonts added when the window
+    // was made are taken away again.
+    void remove_private_fonts();
+
+    // Escape and the close box go back to editing, as editpage does.
+    void reject() override;
 
 signals:
     // cmdExit: the main window runs its exit sequence.
     void exit_requested();
 
 private:
+    void Form_Load();
+    void create_controls();
+    void showme_Click(int index);
+    void editpage_Click();
+    void cmdSave_Click();
+    void printo_Click();
+    void Hbar_Change(int value);
+    void Vbar_Change(int value);
+    QSizeF canvas_size_twips() const;
+
     AppState& app_;
     Surface pic_surface_;
+    std::vector<int> private_font_ids_;
+
+    PersistentPictureBox* Picout = nullptr;
+    ImageView* Pic = nullptr;
+    QScrollBar* Hbar = nullptr;
+    QScrollBar* Vbar = nullptr;
+    std::array<QRadioButton*, 2> showme{};
+    QPushButton* editpage = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* printo = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QLabel* version = nullptr;
 };
 
 }  // namespace tarvelo

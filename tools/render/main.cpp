@@ -1,8 +1,10 @@
 // tarvelo-render: draws one version of one template to an image file, with
 // the same drawing as the program's preview.
-#include "cover_file.h"
 #include "model/document_store.h"
+#include "model/paths.h"
+#include "model/settings.h"
 #include "model/template_file.h"
+#include "output/save_cover_image.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
 
@@ -30,6 +32,14 @@ int fail(const QString& reason)
 {
     std::fprintf(stderr, "tarvelo-render: %s\n", qPrintable(reason));
     return 1;
+}
+
+// The window saves whatever name the user gives; a batch tool is better off
+// refusing a name that would not get the format it names.
+bool names_a_cover_format(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "png" || suffix == "jpg" || suffix == "jpeg" || suffix == "bmp";
 }
 
 bool same_file(const QString& a, const QString& b)
@@ -69,12 +79,19 @@ int main(int argc, char** argv)
         return fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
     if (!parser.isSet(template_option) || !parser.isSet(out_option))
         return fail("--template and --out are required");
+    const QString out_path = parser.value(out_option);
+    if (!names_a_cover_format(out_path))
+        return fail(QStringLiteral("unsupported output format \"%1\" (use .png, .jpg or .bmp)")
+                        .arg(QFileInfo(out_path).suffix()));
     bool version_ok = false;
     const int version = parser.value(version_option).toInt(&version_ok);
     if (!version_ok || version < 1)
         return fail("--version needs a whole number from 1");
 
     AppState app;
+    // The JPEG quality is the user's, as the window's save uses it.
+    app.appdata_dir = workspace_folder(appdata_base());
+    load_settings(app);
     app.program_folder = QDir(parser.value(folder_option)).absolutePath();
     if (!load_template(app.template_doc, parser.value(template_option)))
         return fail(QStringLiteral("cannot read the template %1").arg(parser.value(template_option)));
@@ -96,9 +113,8 @@ int main(int argc, char** argv)
     RenderContext context{app, surface, host, edition};
     render_cover(context);
 
-    QString error;
-    if (!write_cover_file(surface.image(), parser.value(out_option), error))
-        return fail(QStringLiteral("cannot write %1: %2").arg(parser.value(out_option), error));
+    if (const ImageResult failed = save_cover_image(surface.image(), out_path, jpeg_quality_setting(app)))
+        return fail(QStringLiteral("cannot write %1: %2").arg(out_path, failed->description));
 
     if (parser.isSet(save_store_option)) {
         if (!same_file(parser.value(save_store_option), app.textdata_path))

@@ -1,0 +1,34 @@
+#include "output/save_cover_image.h"
+
+#include "model/conversions.h"
+#include "model/settings.h"
+
+namespace tarvelo {
+
+std::optional<int32_t> jpeg_quality_setting(const AppState& app)
+{
+    return to_int32(setting_text(app, "//jpgcompress"));
+}
+
+ImageResult save_cover_image(const QImage& canvas, const QString& path, std::optional<int32_t> jpeg_quality)
+{
+    ImageComponent component;
+    const QString ending = path.right(3);
+    // Format and quality are settings the save can do without: a refused
+    // one is passed over.
+    if (ending == "bmp") {
+        (void)component.SetFormat(static_cast<int16_t>(ImageFormat::bmp));
+    } else if (ending == "jpg") {
+        (void)component.SetFormat(static_cast<int16_t>(ImageFormat::jpeg));
+        component.SetJpegOption(true);
+        if (jpeg_quality)
+            (void)component.SetJpegQuality(*jpeg_quality);
+    } else if (ending == "png") {
+        (void)component.SetFormat(static_cast<int16_t>(ImageFormat::png));
+    }
+    if (ImageResult loaded = component.LoadFromPicture(canvas))
+        return loaded;
+    return component.SaveFile(path);
+}
+
+}  // namespace tarvelo
