@@ -1,0 +1,18 @@
+// tarvelo: the program. Its folder is the program folder, holding the
+// templates and the other content installed beside it.
+#include "mainwindow/article.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(TARVELO_EDITION);
+    QApplication::setApplicationVersion(TARVELO_VERSION);
+
+    tarvelo::AppState app;
+    app.program_folder = QCoreApplication::applicationDirPath();
+    tarvelo::Article article(app);
+    article.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,235 @@
+#include "mainwindow/article.h"
+
+#include "mainwindow/caption_version.h"
+#include "mainwindow/hit_area.h"
+#include "mainwindow/preview_box.h"
+#include "mainwindow/tag.h"
+#include "mainwindow/template_list.h"
+#include "mainwindow/window_pictures.h"
+#include "model/paths.h"
+#include "model/settings.h"
+#include "output/picform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tarvelo {
+namespace {
+
+template <typename Control>
+Control* make_control(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    set_tag(control, {});
+    return control;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* button = make_control<QPushButton>(parent, name, geometry);
+    button->setText(caption);
+    return button;
+}
+
+HitArea* make_model_hit_area(QWidget* parent, const char* name, const QString& tooltip, const QColor& background)
+{
+    auto* model = new HitArea(0, parent);
+    model->setObjectName(name);
+    model->setToolTip(tooltip);
+    QPalette palette = model->palette();
+    palette.setColor(QPalette::Window, background);
+    model->setPalette(palette);
+    return model;
+}
+
+}  // namespace
+
+Article::Article(AppState& app, const ObjectRoutines& routines, QWidget* parent)
+    : QWidget(parent),
+      app_(app),
+      routines_(routines),
+      edition_(EditionSettings::load(app.program_folder)),
+      edition_title_(QCoreApplication::applicationName()),
+      nopic_picture_(placeholder_picture(app.program_folder)),
+      hit_area_pointer_(hit_area_pointer(app.program_folder))
+{
+    build_controls();
+    connect_controls();
+    Form_Load();
+}
+
+Article::~Article() = default;
+
+// The design: 800 x 600, read from the right as the Hebrew texts are.
+void Article::build_controls()
+{
+    setObjectName("article");
+    set_tag(this, {});
+    setWindowTitle(edition_title_);
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedSize(800, 600);
+
+    prev_ = new PreviewBox(this);
+    prev_->setObjectName("prev");
+    prev_->setGeometry(10, 10, 590, 580);
+
+    title_ = make_control<QFrame>(this, "title", QRect(610, 10, 180, 300));
+    title_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* list_caption = make_control<QLabel>(title_, "lbltavnit", QRect(5, 5, 170, 22));
+    list_caption->setText(QStringLiteral("בחר תבנית"));
+    tavnit_ = new TemplateList(title_);
+    tavnit_->setObjectName("tavnit");
+    set_tag(tavnit_, {});
+    tavnit_->setGeometry(5, 30, 170, 265);
+
+    frversion_ = make_control<QFrame>(this, "Frversion", QRect(610, 320, 180, 115));
+    frversion_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    count1_ = make_control<QLabel>(frversion_, "count1", QRect(5, 5, 170, 22));
+    count1_->setAlignment(Qt::AlignCenter);
+    set_tag(count1_, QStringLiteral("גירסה - "));
+    scroll_ = make_control<QScrollBar>(frversion_, "Scroll", QRect(5, 30, 170, 20));
+    scroll_->setOrientation(Qt::Horizontal);
+    scroll_->setRange(1, 1);
+    scroll_->setPageStep(1);
+    // The version changes when the thumb is let go; dragging only updates the label.
+    scroll_->setTracking(false);
+    updttxt_ = make_button(frversion_, "updttxt", QStringLiteral("שמור"), QRect(120, 60, 55, 45));
+    savetxt_ = make_button(frversion_, "savetxt", QStringLiteral("שמור כ"), QRect(62, 60, 55, 45));
+    set_tag(savetxt_, QStringLiteral("?  האם לשמור את השינויים"));
+    deltext_ = make_button(frversion_, "deltext", QStringLiteral("מחק"), QRect(5, 60, 55, 45));
+    set_tag(deltext_, QStringLiteral(" האם למחוק את הגירסה הנכחית ?"));
+    frversion_->hide();
+
+    frview_ = make_control<QFrame>(this, "Frview", QRect(610, 445, 180, 105));
+    frview_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    chedit_ = make_control<QCheckBox>(frview_, "chedit", QRect(5, 5, 170, 22));
+    chedit_->setText(QStringLiteral("הבלט אזורי עריכה"));
+    kotxt_ = make_control<QCheckBox>(frview_, "kotxt", QRect(45, 30, 130, 22));
+    kotxt_->setText(QStringLiteral("טקסט לוגו"));
+    kotxt_->setToolTip(QStringLiteral("טקסט לוגו"));
+    kotxt_->hide();
+    coll_ = make_button(frview_, "Coll", QStringLiteral("<<"), QRect(5, 30, 35, 22));
+    coll_->setToolTip(QStringLiteral("בחר את צבע הכותרת"));
+    coll_->hide();
+    set_coll_colour(0);
+    showme_ = make_button(frview_, "showme", QStringLiteral("הצג תמונה"), QRect(5, 60, 170, 38));
+    showme_->setToolTip(QStringLiteral("צפה, הדפס, שמור קובץ"));
+    frview_->hide();
+
+    proper_ = make_button(this, "proper", QStringLiteral("הגדרות"), QRect(702, 558, 88, 32));
+    cmdexit1_ = make_button(this, "cmdExit1", QStringLiteral("יציאה"), QRect(610, 558, 88, 32));
+
+    // The models the hit areas are copied from; they live over the preview.
+    katava_[0] = make_model_hit_area(prev_, "katava", QStringLiteral("לחץ לעריכת הטקסט"), QColor(255, 236, 64, 110));
+    gpic_[0] = make_model_hit_area(prev_, "gpic", QStringLiteral("לחץ להוספת תמונה"), QColor(96, 160, 255, 90));
+    gpic_[0]->setPixmap(QPixmap::fromImage(picture_hit_area_sign(app_.program_folder)));
+    gpic_[0]->setAlignment(Qt::AlignCenter);
+
+    clear_edited_state();
+}
+
+void Article::connect_controls()
+{
+    connect(tavnit_, &TemplateList::chosen, this, &Article::tavnit_Click);
+    connect(tavnit_, &TemplateList::mouse_pressed, this, &Article::tavnit_MouseDown);
+    connect(tavnit_, &TemplateList::mouse_moved, this, &Article::tavnit_MouseMove);
+    connect(scroll_, &QScrollBar::valueChanged, this, &Article::Scroll_Change);
+    connect(scroll_, &QScrollBar::sliderMoved, this, &Article::Scroll_Scroll);
+    connect(updttxt_, &QPushButton::clicked, this, &Article::updttxt_Click);
+    connect(savetxt_, &QPushButton::clicked, this, &Article::savetxt_Click);
+    connect(deltext_, &QPushButton::clicked, this, &Article::deltext_Click);
+    connect(cmdexit1_, &QPushButton::clicked, this, &Article::cmdExit1_Click);
+    connect(prev_, &PreviewBox::mouse_moved, this, &Article::prev_MouseMove);
+    connect(chedit_, &QCheckBox::clicked, this, &Article::chedit_Click);
+    connect(kotxt_, &QCheckBox::clicked, this, &Article::kotxt_MouseUp);
+    connect(coll_, &QPushButton::clicked, this, &Article::Coll_Click);
+    connect(showme_, &QPushButton::clicked, this, &Article::showme_Click);
+    connect(proper_, &QPushButton::clicked, this, &Article::proper_Click);
+}
+
+// Every step stands on its own: one that fails leaves the next to run.
+void Article::Form_Load()
+{
+    const QString base = appdata_base();
+    app_.appdata_dir = workspace_folder(base);
+    ensure_workspace_folders(base);
+    nav_Click(0);
+    scale_form();
+    load_settings(app_);
+    app_.textdata_path = choose_textdata_path(app_.program_folder, app_.appdata_dir);
+    app_.interface_lang = QString::fromStdString(setting_text(app_, "interface/lang"));
+    apply_language();
+    // After the language, so a translated caption still shows the version.
+    setWindowTitle(windowTitle() + "  " + caption_version(QCoreApplication::applicationVersion()));
+    fill_template_list();
+    update_version_label();
+    QDir::setCurrent(app_.program_folder);
+}
+
+void Article::fill_template_list()
+{
+    const QStringList files =
+        QDir(templates_folder(app_.program_folder)).entryList({"*.xml"}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        tavnit_->addItem(file.chopped(4));
+}
+
+// Shows the start page once the web panes exist.
+void Article::nav_Click(int) {}
+
+// Fits the window to the screen once screen adaptation exists.
+void Article::scale_form() {}
+
+// Translates the window once language files exist.
+void Article::apply_language() {}
+
+void Article::quit_program()
+{
+    // A save that failed keeps the program open, so the edits are not lost.
+    if (!checksav())
+        return;
+    QFontDatabase::removeAllApplicationFonts();
+    quitting_ = true;
+    QCoreApplication::exit(0);
+}
+
+void Article::cmdExit1_Click()
+{
+    quit_program();
+}
+
+void Article::closeEvent(QCloseEvent* event)
+{
+    if (!quitting_)
+        cmdExit1_Click();
+    if (quitting_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Article::showme_Click()
+{
+    output_surface();
+    // Option 0 of the output window's view options fits, any other shows full size.
+    const QList<QAbstractButton*> options = picform_->findChildren<QAbstractButton*>("showme");
+    picform_->Res(options.isEmpty() || options.first()->isChecked() ? 0 : 1);
+    picform_->exec();
+}
+
+void Article::proper_Click()
+{
+    emit settings_requested();
+}
+
+}  // namespace tarvelo

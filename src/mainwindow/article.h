@@ -1,0 +1,164 @@
+#pragma once
+// The main window `article`: the template list, the versions of the chosen
+// template, the preview with its hit areas, and the way out of the program.
+// It is also the cover host the renderer reads and sets controls through.
+#include "model/app_state.h"
+#include "render/cover_host.h"
+#include "render/edition_settings.h"
+#include "render/object_routines.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+#include <map>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace tarvelo {
+
+class HitArea;
+class PicForm;
+class PreviewBox;
+class Surface;
+class TemplateList;
+
+class Article : public QWidget, public CoverHost {
+    Q_OBJECT
+public:
+    // Runs the startup sequence; the window is shown by the caller.
+    explicit Article(AppState& app, const ObjectRoutines& routines = cover_routines(), QWidget* parent = nullptr);
+    ~Article() override;
+
+    // Routines the other windows call.
+    void viewpic();
+    void mark_edited();
+    // Asks about unsaved edits; false only when the user chose to save and
+    // the save failed, so the edits are still pending.
+    bool checksav();
+    // Writes the whole store; on failure says why and changes nothing else.
+    bool save_girsa();
+    void set_scroll();
+    void quit_program();
+    bool quitting() const { return quitting_; }
+
+    // Event handlers, under the names of their controls.
+    void tavnit_Click();
+    void tavnit_MouseDown();
+    void tavnit_MouseMove();
+    void Scroll_Change();
+    void Scroll_Scroll();
+    void updttxt_Click();
+    void savetxt_Click();
+    void deltext_Click();
+    void cmdExit1_Click();
+    void katava_MouseMove(int index);
+    void katava_Click(int index);
+    void gpic_MouseMove(int index);
+    void gpic_MouseUp(int index, Qt::MouseButton button);
+    void prev_MouseMove();
+    void chedit_Click();
+    void kotxt_MouseUp();
+    void Coll_Click();
+    void showme_Click();
+    void proper_Click();
+
+    // The hit areas by object number; element 0 is the hidden model.
+    const std::map<int, HitArea*>& katava() const { return katava_; }
+    const std::map<int, HitArea*>& gpic() const { return gpic_; }
+    // The output window, loaded hidden by the first preview.
+    PicForm* picform() const { return picform_; }
+
+    // CoverHost
+    std::string template_id() const override;
+    int version_number() const override;
+    bool hit_area_flag_empty() const override;
+    bool create_text_hit_area(int object_num, const QRectF& box_twips) override;
+    bool create_picture_hit_area(int object_num, const QRectF& box_twips) override;
+    void del_misgarot() override;
+    QImage pickoteret() const override;
+    void set_pickoteret(const QImage& picture) override;
+    QSizeF pickoteret_size_twips() const override;
+    QImage nopic() const override;
+    bool coll_visible() const override;
+    void set_coll_visible(bool visible) override;
+    int32_t coll_colour() const override;
+    void set_coll_colour(int32_t colour) override;
+    bool kotxt_visible() const override;
+    void set_kotxt_visible(bool visible) override;
+    QString kotxt_tag() const override;
+    void set_kotxt_tag(const QString& tag) override;
+    bool kotxt_ticked() const override;
+    bool edited_mark_empty() const override;
+    void set_busy_pointer() override;
+    void set_default_pointer() override;
+    void process_pending_events() override;
+    void show_error_message(const QString& text) override;
+    QString application_title() const override;
+    QString program_folder() const override;
+
+signals:
+    // Entry points of the editors and the settings window, which are not
+    // part of this window: they are shown by whoever listens.
+    void text_editor_requested(int object_num);
+    void picture_editor_requested(int object_num, const QString& path);
+    void settings_requested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_controls();
+    void connect_controls();
+    void Form_Load();
+    void fill_template_list();
+    void update_version_label();
+    void clear_edited_state();
+    void write_masthead_colour();
+    void restore_store(const pugi::xml_document& before);
+    Surface& output_surface();
+    void place_hit_areas(const Surface& surface, double x0, double y0, double w, double h);
+    bool create_hit_area(std::map<int, HitArea*>& array, int object_num, const QRectF& box_twips);
+    void remove_hit_area(std::map<int, HitArea*>& array, int object_num);
+    void flatten_highlight();
+
+    // Later windows and services; each is a single call wired when it exists.
+    void nav_Click(int index);
+    void scale_form();
+    void apply_language();
+
+    AppState& app_;
+    const ObjectRoutines& routines_;
+    EditionSettings edition_;
+    QString edition_title_;
+    bool busy_ = false;
+    bool quitting_ = false;
+    PicForm* picform_ = nullptr;
+
+    QFrame* title_ = nullptr;
+    TemplateList* tavnit_ = nullptr;
+    PreviewBox* prev_ = nullptr;
+    QFrame* frversion_ = nullptr;
+    QLabel* count1_ = nullptr;
+    QScrollBar* scroll_ = nullptr;
+    QPushButton* updttxt_ = nullptr;
+    QPushButton* savetxt_ = nullptr;
+    QPushButton* deltext_ = nullptr;
+    QFrame* frview_ = nullptr;
+    QCheckBox* chedit_ = nullptr;
+    QCheckBox* kotxt_ = nullptr;
+    QPushButton* coll_ = nullptr;
+    QPushButton* showme_ = nullptr;
+    QPushButton* proper_ = nullptr;
+    QPushButton* cmdexit1_ = nullptr;
+    QImage pickoteret_picture_;  // Pickoteret
+    QImage nopic_picture_;       // nopic
+    QCursor hit_area_pointer_;
+    std::map<int, HitArea*> katava_;
+    std::map<int, HitArea*> gpic_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,137 @@
+// The controls the renderer reads and sets while it draws a cover.
+#include "mainwindow/article.h"
+
+#include "mainwindow/tag.h"
+#include "mainwindow/template_list.h"
+#include "platform/dialogs.h"
+#include "render/surface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tarvelo {
+
+std::string Article::template_id() const
+{
+    return tag(title_).toStdString();
+}
+
+int Article::version_number() const
+{
+    return scroll_->value();
+}
+
+bool Article::hit_area_flag_empty() const
+{
+    return tag(tavnit_).isEmpty();
+}
+
+QImage Article::pickoteret() const
+{
+    return pickoteret_picture_;
+}
+
+void Article::set_pickoteret(const QImage& picture)
+{
+    pickoteret_picture_ = picture;
+}
+
+QSizeF Article::pickoteret_size_twips() const
+{
+    return QSizeF(pickoteret_picture_.size()) * Surface::screen_twips_per_pixel;
+}
+
+QImage Article::nopic() const
+{
+    return nopic_picture_;
+}
+
+bool Article::coll_visible() const
+{
+    return !coll_->isHidden();
+}
+
+void Article::set_coll_visible(bool visible)
+{
+    coll_->setVisible(visible);
+}
+
+int32_t Article::coll_colour() const
+{
+    return coll_->property("BackColor").toInt();
+}
+
+void Article::set_coll_colour(int32_t colour)
+{
+    coll_->setProperty("BackColor", colour);
+    coll_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }")
+                             .arg(colour_from_value(colour).name()));
+}
+
+bool Article::kotxt_visible() const
+{
+    return !kotxt_->isHidden();
+}
+
+void Article::set_kotxt_visible(bool visible)
+{
+    kotxt_->setVisible(visible);
+}
+
+QString Article::kotxt_tag() const
+{
+    return tag(kotxt_);
+}
+
+void Article::set_kotxt_tag(const QString& text)
+{
+    set_tag(kotxt_, text);
+}
+
+bool Article::kotxt_ticked() const
+{
+    return kotxt_->isChecked();
+}
+
+bool Article::edited_mark_empty() const
+{
+    return tag(scroll_).isEmpty();
+}
+
+void Article::set_busy_pointer()
+{
+    if (!busy_)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy_ = true;
+}
+
+void Article::set_default_pointer()
+{
+    if (busy_)
+        QApplication::restoreOverrideCursor();
+    busy_ = false;
+}
+
+void Article::process_pending_events()
+{
+    QCoreApplication::processEvents();
+}
+
+void Article::show_error_message(const QString& text)
+{
+    dialogs().message(this, text, QStringLiteral("Error"), MessageIcon::critical);
+}
+
+QString Article::application_title() const
+{
+    return edition_title_;
+}
+
+QString Article::program_folder() const
+{
+    return app_.program_folder;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,209 @@
+// The preview, its hit areas, and picking an object to edit.
+#include "mainwindow/article.h"
+
+#include "mainwindow/hit_area.h"
+#include "mainwindow/hit_area_placement.h"
+#include "mainwindow/preview_box.h"
+#include "mainwindow/tag.h"
+#include "mainwindow/template_list.h"
+#include "model/document_store.h"
+#include "output/picform.h"
+#include "platform/dialogs.h"
+#include "render/fit_to_box.h"
+#include "render/render_cover.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tarvelo {
+
+Surface& Article::output_surface()
+{
+    if (!picform_) {
+        picform_ = new PicForm(app_, this);
+        connect(picform_, &PicForm::exit_requested, this, &Article::quit_program);
+    }
+    return picform_->pic_surface();
+}
+
+void Article::viewpic()
+{
+    Surface& surface = output_surface();
+    RenderContext context{app_, surface, *this, edition_};
+    render_cover(context, routines_);
+
+    const QSizeF surface_twips(surface.width_twips(), surface.height_twips());
+    const FittedBox fitted = fit_to_box(prev_->height(), prev_->width(), surface_twips);
+    prev_->show_fitted_copy(surface.image(), QRectF(fitted.x, fitted.y, fitted.w, fitted.h).toRect());
+
+    if (hit_area_flag_empty()) {
+        const double r = hit_area_scale(fitted, prev_->size(), surface_twips);
+        for (auto& [index, area] : katava_) {
+            if (index == 0)
+                continue;
+            area->setGeometry(place_hit_area(area->full_box_twips, r, fitted.x, fitted.y));
+            area->show();
+        }
+        for (auto& [index, area] : gpic_)
+            if (index > 0)
+                area->setGeometry(place_hit_area(area->full_box_twips, r, fitted.x, fitted.y));
+        set_tag(tavnit_, QStringLiteral("fin"));
+    }
+}
+
+bool Article::create_hit_area(std::map<int, HitArea*>& array, int object_num, const QRectF& box_twips)
+{
+    if (object_num <= 0 || array.count(object_num))
+        return false;
+    HitArea* area = array.at(0)->clone_as(object_num);
+    area->setToolTip(area->toolTip() + " - " + QString::number(object_num));
+    area->full_box_twips = box_twips;
+    area->show();
+    area->raise();
+    array[object_num] = area;
+    return true;
+}
+
+bool Article::create_text_hit_area(int object_num, const QRectF& box_twips)
+{
+    if (!create_hit_area(katava_, object_num, box_twips))
+        return false;
+    HitArea* area = katava_.at(object_num);
+    connect(area, &HitArea::pointed, this, &Article::katava_MouseMove);
+    connect(area, &HitArea::released, this, [this](int index, Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            katava_Click(index);
+    });
+    return true;
+}
+
+bool Article::create_picture_hit_area(int object_num, const QRectF& box_twips)
+{
+    if (!create_hit_area(gpic_, object_num, box_twips))
+        return false;
+    HitArea* area = gpic_.at(object_num);
+    connect(area, &HitArea::pointed, this, &Article::gpic_MouseMove);
+    connect(area, &HitArea::released, this, &Article::gpic_MouseUp);
+    return true;
+}
+
+void Article::remove_hit_area(std::map<int, HitArea*>& array, int object_num)
+{
+    const auto found = array.find(object_num);
+    if (object_num == 0 || found == array.end())
+        return;
+    // Later: the area's own mouse handler may be what led here.
+    found->second->hide();
+    found->second->deleteLater();
+    array.erase(found);
+}
+
+void Article::del_misgarot()
+{
+    while (katava_.size() > 1)
+        remove_hit_area(katava_, katava_.rbegin()->first);
+    katava_.at(0)->hide();
+    while (gpic_.size() > 1)
+        remove_hit_area(gpic_, gpic_.rbegin()->first);
+    coll_->hide();
+}
+
+// The last highlighted area goes flat; a number with no area is harmless.
+void Article::flatten_highlight()
+{
+    bool ok = false;
+    const int previous = tag(prev_).toInt(&ok);
+    if (!ok)
+        return;
+    if (const auto text = katava_.find(previous); text != katava_.end()) {
+        text->second->clear();
+        text->second->set_raised(false);
+    }
+    if (const auto picture = gpic_.find(previous); picture != gpic_.end())
+        picture->second->set_raised(false);
+}
+
+void Article::katava_MouseMove(int index)
+{
+    flatten_highlight();
+    set_tag(prev_, QString::number(index));
+    if (const auto area = katava_.find(index); area != katava_.end())
+        area->second->set_raised(true);
+    setCursor(hit_area_pointer_);
+}
+
+void Article::gpic_MouseMove(int index)
+{
+    flatten_highlight();
+    set_tag(prev_, QString::number(index));
+    if (const auto area = gpic_.find(index); area != gpic_.end())
+        area->second->set_raised(true);
+    setCursor(hit_area_pointer_);
+}
+
+void Article::prev_MouseMove()
+{
+    unsetCursor();
+}
+
+void Article::katava_Click(int index)
+{
+    emit text_editor_requested(index);
+}
+
+void Article::gpic_MouseUp(int index, Qt::MouseButton button)
+{
+    if (button == Qt::RightButton) {
+        select_picture(app_.current_version, index).text().set("nopic");
+        mark_edited();
+        viewpic();
+        return;
+    }
+    const std::optional<QString> path =
+        dialogs().open_file(this, QStringLiteral("All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif"));
+    if (!path)
+        return;
+    if (!QFileInfo(*path).isFile()) {
+        dialogs().message(this, QStringLiteral("The picture file %1 does not exist.").arg(*path),
+                          QStringLiteral("Error"), MessageIcon::warning);
+        return;
+    }
+    emit picture_editor_requested(index, *path);
+}
+
+void Article::Coll_Click()
+{
+    const std::optional<int32_t> colour = dialogs().colour(this, coll_colour(), true);
+    if (!colour)
+        return;
+    set_coll_colour(*colour);
+    mark_edited();
+    viewpic();
+}
+
+void Article::chedit_Click()
+{
+    for (auto& [index, area] : katava_)
+        area->show_background(chedit_->isChecked());
+}
+
+void Article::kotxt_MouseUp()
+{
+    checksav();
+    if (kotxt_->isChecked()) {
+        del_misgarot();
+        set_tag(tavnit_, {});
+        viewpic();
+        set_tag(tavnit_, QStringLiteral("fin"));
+        return;
+    }
+    viewpic();
+    bool ok = false;
+    const int masthead = tag(kotxt_).toInt(&ok);
+    if (ok)
+        remove_hit_area(katava_, masthead);
+}
+
+}  // namespace tarvelo

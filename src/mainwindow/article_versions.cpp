@@ -1,0 +1,213 @@
+// Template choice and the versions of the chosen template.
+#include "mainwindow/article.h"
+
+#include "mainwindow/preview_box.h"
+#include "mainwindow/tag.h"
+#include "mainwindow/template_list.h"
+#include "model/document_store.h"
+#include "model/paths.h"
+#include "model/template_file.h"
+#include "model/xml_file.h"
+#include "platform/dialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tarvelo {
+namespace {
+
+void set_border_style(QPushButton* button, int style)
+{
+    // 5 is the emphasised look that says "there is something to save".
+    button->setProperty("BorderStyle", style);
+    QFont font = button->font();
+    font.setBold(style == 5);
+    button->setFont(font);
+}
+
+}  // namespace
+
+void Article::tavnit_Click()
+{
+    const QListWidgetItem* item = tavnit_->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    // However the template was chosen, the store is about to be reloaded.
+    if (!checksav())
+        return;
+    prev_->raise();
+    set_tag(tavnit_, {});
+    prev_->clear_picture();
+    del_misgarot();
+    kotxt_->hide();
+    prev_->repaint();
+
+    const QString path = templates_folder(app_.program_folder) + QDir::separator() + item->text() + ".xml";
+    const bool template_loaded = load_template(app_.template_doc, path);
+    const std::string id = tarvelo::template_id(app_.template_doc);
+    set_tag(title_, QString::fromStdString(id));
+    app_.paper_align = template_paper_align(app_.template_doc);
+    const StoreLoadResult store = load_store(app_, id);
+    if (template_loaded && !store.ok)
+        dialogs().message(this, store.error, QStringLiteral("Error"), MessageIcon::warning);
+
+    set_scroll();
+    viewpic();
+    frversion_->show();
+    frview_->show();
+}
+
+void Article::tavnit_MouseDown()
+{
+    kotxt_->setChecked(false);
+}
+
+void Article::tavnit_MouseMove()
+{
+    checksav();
+}
+
+void Article::set_scroll()
+{
+    const qsizetype count = select_versions(app_.textdata_doc, template_id()).size();
+    const int maximum = count > 0 ? static_cast<int>(count) : 1;
+    // A value pulled down by the new maximum is shown by the caller's redraw.
+    {
+        const QSignalBlocker blocker(scroll_);
+        scroll_->setMaximum(maximum);
+    }
+    deltext_->setEnabled(maximum != 1);
+    update_version_label();
+}
+
+void Article::update_version_label()
+{
+    count1_->setText(tag(count1_) + QString::number(scroll_->value()));
+}
+
+void Article::Scroll_Change()
+{
+    update_version_label();
+    checksav();
+    viewpic();
+}
+
+void Article::Scroll_Scroll()
+{
+    count1_->setText(tag(count1_) + QString::number(scroll_->sliderPosition()));
+}
+
+void Article::write_masthead_colour()
+{
+    if (coll_visible())
+        select_cotarcolor(app_.current_version).text().set(std::to_string(coll_colour()).c_str());
+}
+
+bool Article::save_girsa()
+{
+    write_masthead_colour();
+    const StoreSaveResult saved = save_store(app_);
+    if (!saved.ok) {
+        dialogs().message(this, QStringLiteral("The versions were not saved.\n%1").arg(saved.error),
+                          QStringLiteral("Error"), MessageIcon::critical);
+        return false;
+    }
+    clear_edited_state();
+    return true;
+}
+
+void Article::updttxt_Click()
+{
+    save_girsa();
+}
+
+void Article::restore_store(const pugi::xml_document& before)
+{
+    app_.textdata_doc.reset(before);
+    app_.current_version = select_version(app_.textdata_doc, template_id(), scroll_->value());
+}
+
+void Article::savetxt_Click()
+{
+    const std::string id = template_id();
+    const int version = scroll_->value();
+    pugi::xml_node entry = select_template_entry(app_.textdata_doc, id);
+    if (!entry || !app_.current_version)
+        return;
+    pugi::xml_document before;
+    before.reset(app_.textdata_doc);
+
+    write_masthead_colour();
+    pugi::xml_document last_saved;
+    pugi::xml_node saved_version;
+    if (load_xml_file(last_saved, app_.textdata_path, true).ok)
+        saved_version = select_version(last_saved, id, version);
+    entry.append_copy(app_.current_version);
+    // A version never saved has nothing to go back to and keeps the edits too.
+    if (saved_version) {
+        entry.insert_copy_before(saved_version, app_.current_version);
+        entry.remove_child(app_.current_version);
+        app_.current_version = {};
+    }
+    if (!save_girsa()) {
+        restore_store(before);
+        return;
+    }
+    scroll_->setMaximum(scroll_->maximum() + 1);
+    deltext_->setEnabled(true);
+    scroll_->setValue(scroll_->maximum());
+}
+
+void Article::deltext_Click()
+{
+    if (!dialogs().question(this, tag(deltext_), QStringLiteral("Delete"), MessageIcon::critical, true))
+        return;
+    pugi::xml_node entry = select_template_entry(app_.textdata_doc, template_id());
+    if (!entry || !app_.current_version)
+        return;
+    pugi::xml_document before;
+    before.reset(app_.textdata_doc);
+    // The line break after the version stays where it was.
+    entry.remove_child(app_.current_version);
+    app_.current_version = {};
+    if (!save_girsa()) {
+        restore_store(before);
+        return;
+    }
+    set_scroll();
+    viewpic();
+}
+
+bool Article::checksav()
+{
+    if (edited_mark_empty())
+        return true;
+    if (dialogs().question(this, tag(savetxt_), QStringLiteral("Attention"), MessageIcon::none, false)) {
+        const bool saved = save_girsa();
+        if (!saved)
+            return false;
+    }
+    clear_edited_state();
+    return true;
+}
+
+void Article::mark_edited()
+{
+    set_tag(scroll_, QString::number(scroll_->value()));
+    updttxt_->setEnabled(true);
+    savetxt_->setEnabled(true);
+    set_border_style(updttxt_, 5);
+}
+
+void Article::clear_edited_state()
+{
+    set_tag(scroll_, {});
+    set_border_style(updttxt_, 1);
+    updttxt_->setEnabled(false);
+    savetxt_->setEnabled(false);
+}
+
+}  // namespace tarvelo

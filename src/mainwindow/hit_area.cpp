@@ -1,0 +1,51 @@
+#include "mainwindow/hit_area.h"
+
+#include "mainwindow/tag.h"
+
+#include <QMouseEvent>
+
+namespace tarvelo {
+
+HitArea::HitArea(int index, QWidget* parent) : QLabel(parent), index_(index)
+{
+    set_tag(this, {});
+    setMouseTracking(true);
+    set_raised(false);
+    hide();
+}
+
+HitArea* HitArea::clone_as(int index) const
+{
+    auto* element = new HitArea(index, parentWidget());
+    element->setObjectName(objectName());
+    element->setToolTip(toolTip());
+    element->setPalette(palette());
+    element->show_background(background_shown());
+    if (!pixmap().isNull())
+        element->setPixmap(pixmap());
+    element->setAlignment(alignment());
+    return element;
+}
+
+void HitArea::set_raised(bool raised)
+{
+    setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+    setLineWidth(2);
+}
+
+void HitArea::mouseMoveEvent(QMouseEvent* event)
+{
+    // Taken here: passed on, the preview below would reset the pointer.
+    event->accept();
+    emit pointed(index_);
+}
+
+void HitArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A button let go outside the area is no click on it.
+    if (rect().contains(event->position().toPoint()))
+        emit released(index_, event->button());
+    QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,46 @@
+#pragma once
+// A main window on a temporary program folder and workspace, drawing with
+// routines that only build hit areas and content, with scripted dialogs.
+#include "mainwindow/article.h"
+#include "platform/scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tarvelo::test {
+
+// malben paints its box white; text, picture and koteret build what the
+// real routines build for the window: hit areas, content nodes, kotxt, Coll.
+const ObjectRoutines& hit_area_routines();
+
+class ArticleTest : public ::testing::Test {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Puts the fixture store in place of the one the window will use.
+    void install_store();
+    Article& open_window();
+    void choose_template(const QString& name);
+    void choose_version(int version);
+    // The texts of object `num` in version v of the in-memory store, in order.
+    QStringList version_texts(const std::string& template_id, int version, int num) const;
+    QStringList saved_texts(const std::string& template_id, int version, int num) const;
+    int version_count(const std::string& template_id) const;
+    void edit_current_text(const char* text);
+    // Delivers a pointer move with no button held, as the window system does.
+    static void move_pointer(QWidget* widget, const QPoint& at);
+    template <typename Control>
+    Control* control(const char* name) const { return window->findChild<Control*>(name); }
+
+    QTemporaryDir root;
+    QString program;
+    QString appdata;
+    ScriptedDialogs answers;
+    std::unique_ptr<ScopedDialogs> scoped;
+    AppState app;
+    std::unique_ptr<Article> window;
+};
+
+}  // namespace tarvelo::test

@@ -1,0 +1,215 @@
+#include "article_fixture.h"
+
+#include "mainwindow/hit_area.h"
+#include "mainwindow/hit_area_placement.h"
+#include "mainwindow/preview_box.h"
+#include "mainwindow/tag.h"
+#include "model/document_store.h"
+#include "support/test_files.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tarvelo::test {
+namespace {
+
+TEST(HitAreaPlacement, ScalesFullSizeBoxesOntoTheFittedCopy)
+{
+    // The hit area at full-size left 800, width 400, with r 0.25 and x0 100.
+    EXPECT_EQ(place_hit_area(QRectF(800, 40, 400, 200), 0.25, 100, 0), QRect(300, 10, 100, 50));
+
+    // A square cover in a tall box is fitted by width and moved down by y0.
+    const QSizeF square(6000, 6000);
+    const FittedBox tall_box = fit_to_box(200, 100, square);
+    EXPECT_DOUBLE_EQ(tall_box.y, 50);
+    const double r = hit_area_scale(tall_box, QSize(100, 200), square);
+    EXPECT_DOUBLE_EQ(r, 100.0 / 6000);
+    EXPECT_EQ(place_hit_area(QRectF(0, 0, 6000, 3000), r, tall_box.x, tall_box.y), QRect(0, 50, 100, 50));
+
+    // Twice as wide as high in a square box: a quarter of the height above.
+    const QSizeF wide(12000, 6000);
+    const FittedBox square_box = fit_to_box(400, 400, wide);
+    EXPECT_DOUBLE_EQ(square_box.w, 400);
+    EXPECT_DOUBLE_EQ(square_box.h, 200);
+    EXPECT_DOUBLE_EQ(square_box.x, 0);
+    EXPECT_DOUBLE_EQ(square_box.y, 100);
+    EXPECT_DOUBLE_EQ(hit_area_scale(square_box, QSize(400, 400), wide), 400.0 / 12000);
+
+    EXPECT_DOUBLE_EQ(hit_area_scale(FittedBox{}, QSize(400, 400), QSizeF()), 0);
+}
+
+// The tall cover (5800 x 11600 twips) in the 590 x 580 preview: fitted by
+// height, 290 wide from x 150, at 0.05 pixels per twip.
+TEST_F(ArticleTest, HitAreasLieOverTheirObjectsOnTheCentredPreview)
+{
+    open_window();
+    choose_template("tall");
+    auto* prev = control<PreviewBox>("prev");
+    EXPECT_EQ(prev->picture_position(), QPoint(150, 0));
+    EXPECT_EQ(prev->picture().size(), QSize(290, 580));
+    const QImage shown = prev->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(295, 290), QColor(Qt::white));
+    EXPECT_NE(shown.pixelColor(140, 290), QColor(Qt::white));
+    EXPECT_NE(shown.pixelColor(445, 290), QColor(Qt::white));
+
+    ASSERT_EQ(window->katava().count(2), 1u);
+    HitArea* text = window->katava().at(2);
+    EXPECT_EQ(text->geometry(), QRect(250, 100, 100, 50));
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->toolTip(), QStringLiteral("לחץ לעריכת הטקסט - 2"));
+    ASSERT_EQ(window->gpic().count(3), 1u);
+    EXPECT_EQ(window->gpic().at(3)->geometry(), QRect(200, 200, 190, 150));
+    EXPECT_EQ(window->gpic().at(3)->toolTip(), QStringLiteral("לחץ להוספת תמונה - 3"));
+    EXPECT_TRUE(window->katava().at(0)->isHidden());
+    EXPECT_EQ(window->katava().count(4), 0u);
+    EXPECT_FALSE(window->hit_area_flag_empty());
+}
+
+TEST_F(ArticleTest, HitAreasStayOverAVersionChangeAndAreRebuiltOnAChoice)
+{
+    install_store();
+    open_window();
+    choose_template("tall");
+    const QPointer<HitArea> before = window->katava().at(2);
+    choose_version(3);
+    EXPECT_EQ(window->katava().at(2), before.data());
+    choose_template("tall");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull());
+    ASSERT_EQ(window->katava().count(2), 1u);
+    EXPECT_EQ(window->katava().at(2)->geometry(), QRect(250, 100, 100, 50));
+}
+
+TEST_F(ArticleTest, RightClickRemovesThePictureWithoutAsking)
+{
+    open_window();
+    choose_template("tall");
+    QTest::mouseClick(window->gpic().at(3), Qt::RightButton);
+    EXPECT_STREQ(select_picture(app.current_version, 3).child_value(), "nopic");
+    EXPECT_TRUE(answers.calls.empty());
+    EXPECT_TRUE(control<QPushButton>("updttxt")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("savetxt")->isEnabled());
+    EXPECT_FALSE(window->edited_mark_empty());
+}
+
+TEST_F(ArticleTest, APictureClickOpensThePictureEditorOnlyOnAnExistingFile)
+{
+    const QString picture = root.filePath("photo.png");
+    write_file(picture, "not really a picture");
+    const std::pair<std::optional<QString>, bool> choices[] = {
+        {std::nullopt, false},
+        {root.filePath("deleted.png"), false},
+        {picture, true},
+    };
+    open_window();
+    choose_template("tall");
+    for (const auto& [choice, opens] : choices) {
+        SCOPED_TRACE(choice.value_or("cancelled").toStdString());
+        answers.calls.clear();
+        QSignalSpy editor(window.get(), &Article::picture_editor_requested);
+        answers.file_answers = {choice};
+        QTest::mouseClick(window->gpic().at(3), Qt::LeftButton);
+        const auto files = answers.calls_of("open_file");
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].text, "All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif");
+        ASSERT_EQ(editor.size(), opens ? 1 : 0);
+        if (opens) {
+            EXPECT_EQ(editor[0][0].toInt(), 3);
+            EXPECT_EQ(editor[0][1].toString(), picture);
+        }
+        EXPECT_TRUE(window->edited_mark_empty());
+    }
+}
+
+TEST_F(ArticleTest, ATextClickOpensTheTextEditorOnItsObject)
+{
+    open_window();
+    choose_template("tall");
+    QSignalSpy editor(window.get(), &Article::text_editor_requested);
+    QTest::mouseClick(window->katava().at(2), Qt::LeftButton);
+    ASSERT_EQ(editor.size(), 1);
+    EXPECT_EQ(editor[0][0].toInt(), 2);
+}
+
+TEST_F(ArticleTest, TheMastheadTextSwitchAddsAndRemovesOnlyItsOwnHitArea)
+{
+    open_window();
+    choose_template("tall");
+    auto* kotxt = control<QCheckBox>("kotxt");
+    ASSERT_FALSE(kotxt->isHidden());
+    EXPECT_EQ(window->kotxt_tag(), "4");
+
+    const QPointer<HitArea> text_before = window->katava().at(2);
+    kotxt->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(text_before.isNull());
+    ASSERT_EQ(window->katava().count(4), 1u);
+    EXPECT_EQ(window->katava().at(4)->geometry(), QRect(200, 25, 190, 50));
+    EXPECT_EQ(window->katava().count(2), 1u);
+
+    const QPointer<HitArea> text_kept = window->katava().at(2);
+    kotxt->click();
+    EXPECT_EQ(window->katava().count(4), 0u);
+    EXPECT_EQ(window->katava().at(2), text_kept.data());
+    EXPECT_EQ(window->gpic().count(3), 1u);
+}
+
+TEST_F(ArticleTest, HighlightingEditingAreasCarriesOverToHitAreasBuiltLater)
+{
+    open_window();
+    choose_template("two");
+    auto* chedit = control<QCheckBox>("chedit");
+    chedit->click();
+    EXPECT_TRUE(window->katava().at(1)->background_shown());
+    choose_template("tall");
+    EXPECT_TRUE(window->katava().at(2)->background_shown());
+    chedit->click();
+    EXPECT_FALSE(window->katava().at(2)->background_shown());
+    EXPECT_FALSE(window->katava().at(0)->background_shown());
+}
+
+TEST_F(ArticleTest, PointingRaisesOneHitAreaAndShowsTheCustomPointer)
+{
+    open_window();
+    choose_template("tall");
+    HitArea* text = window->katava().at(2);
+    HitArea* picture = window->gpic().at(3);
+    move_pointer(text, QPoint(5, 5));
+    EXPECT_TRUE(text->raised());
+    EXPECT_EQ(window->cursor().shape(), Qt::PointingHandCursor);  // no pointer picture in this folder
+    move_pointer(picture, QPoint(5, 5));
+    EXPECT_FALSE(text->raised());
+    EXPECT_TRUE(picture->raised());
+    EXPECT_EQ(tag(control<PreviewBox>("prev")), "3");
+    move_pointer(control<PreviewBox>("prev"), QPoint(2, 2));
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(picture->raised());
+}
+
+TEST_F(ArticleTest, TheMastheadColourIsAnEditSavedIntoTheVersion)
+{
+    open_window();
+    choose_template("tall");
+    auto* coll = control<QPushButton>("Coll");
+    ASSERT_FALSE(coll->isHidden());
+    EXPECT_EQ(window->coll_colour(), 255);
+
+    answers.colour_answers = {std::nullopt};
+    coll->click();
+    EXPECT_TRUE(window->edited_mark_empty());
+
+    answers.colour_answers = {65280};
+    coll->click();
+    EXPECT_FALSE(window->edited_mark_empty());
+    EXPECT_EQ(window->coll_colour(), 65280);
+    control<QPushButton>("updttxt")->click();
+    pugi::xml_document saved;
+    ASSERT_TRUE(saved.load_file(app.textdata_path.toLocal8Bit().constData()));
+    EXPECT_STREQ(select_cotarcolor(select_version(saved, "tall", 1)).child_value(), "65280");
+}
+
+}  // namespace
+}  // namespace tarvelo::test

@@ -1,0 +1,108 @@
+#include "article_fixture.h"
+
+#include "mainwindow/caption_version.h"
+#include "mainwindow/template_list.h"
+#include "support/test_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace tarvelo::test {
+namespace {
+
+TEST_F(ArticleTest, FirstStartCreatesBothWorkspaceLevelsAndUsesTheDefaults)
+{
+    open_window();
+    EXPECT_TRUE(QFileInfo(appdata + "/Verodi").isDir());
+    EXPECT_TRUE(QFileInfo(appdata + "/Verodi/Tarvelo").isDir());
+    EXPECT_EQ(app.appdata_dir, appdata + "/Verodi/Tarvelo");
+    EXPECT_EQ(app.textdata_path, app.appdata_dir + "/textdata.xml");
+    EXPECT_EQ(app.interface_lang, "English");
+    // Nothing is written at startup and nothing is loaded before a choice.
+    EXPECT_FALSE(QFileInfo::exists(app.appdata_dir + "/config.xml"));
+    EXPECT_FALSE(QFileInfo::exists(app.textdata_path));
+    EXPECT_TRUE(control<QWidget>("Frversion")->isHidden());
+    EXPECT_TRUE(control<QWidget>("Frview")->isHidden());
+    EXPECT_EQ(control<QLabel>("count1")->text(), QStringLiteral("גירסה - 1"));
+    EXPECT_EQ(QDir::currentPath(), QDir(program).absolutePath());
+}
+
+TEST_F(ArticleTest, ASharedStoreInTheProgramFolderWinsForTheWholeRun)
+{
+    write_file(program + "/textdata.xml", "<data/>");
+    open_window();
+    EXPECT_EQ(app.textdata_path, program + "/textdata.xml");
+    QFile::remove(program + "/textdata.xml");
+    choose_template("two");
+    window->mark_edited();
+    ASSERT_TRUE(window->save_girsa());
+    EXPECT_TRUE(QFileInfo::exists(program + "/textdata.xml"));
+}
+
+TEST_F(ArticleTest, ListsTemplateFileNamesWithoutTheirExtension)
+{
+    write_file(program + "/templates/a.xml.xml", "<template/>");
+    write_file(program + "/templates/notes.txt", "");
+    open_window();
+    QStringList names;
+    auto* list = control<TemplateList>("tavnit");
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    EXPECT_EQ(names, QStringList({"a.xml", "tall", "two"}));
+    EXPECT_EQ(list->currentItem(), nullptr);
+}
+
+TEST(CaptionVersion, JoinsMinorAndRevisionWithoutLeadingZeros)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2.00.0007", "2.07"}, {"1.0.1", "1.01"}, {"3.12.40", "3.1240"}, {"4", "4.00"}};
+    for (const auto& [version, suffix] : cases)
+        EXPECT_EQ(caption_version(version), suffix) << version;
+}
+
+TEST_F(ArticleTest, CaptionIsTheEditionWithTheVersionAfterTheLanguageStep)
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString version = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationName("Lumiset");
+    QCoreApplication::setApplicationVersion("2.00.0007");
+    open_window();
+    EXPECT_EQ(window->windowTitle(), "Lumiset  2.07");
+    EXPECT_EQ(window->application_title(), "Lumiset");
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(version);
+}
+
+TEST_F(ArticleTest, ClosingWithUnsavedEditsAsksOnceAndNoEndsWithoutSaving)
+{
+    install_store();
+    open_window();
+    choose_template("tall");
+    edit_current_text("edited");
+    answers.question_answers = {false};
+    window->close();
+    EXPECT_TRUE(window->quitting());
+    EXPECT_EQ(answers.calls_of("question").size(), 1u);
+    EXPECT_EQ(saved_texts("tall", 1, 2), QStringList({"first"}));
+}
+
+TEST_F(ArticleTest, AFailedSaveAtExitKeepsTheProgramOpen)
+{
+    install_store();
+    open_window();
+    choose_template("tall");
+    edit_current_text("edited");
+    app.textdata_path = root.filePath("missing/textdata.xml");
+    answers.question_answers = {true};
+    window->close();
+    EXPECT_FALSE(window->quitting());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(answers.calls_of("message").size(), 1u);
+    EXPECT_FALSE(window->edited_mark_empty());
+}
+
+}  // namespace
+}  // namespace tarvelo::test
