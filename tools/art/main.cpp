@@ -1,6 +1,6 @@
 // tarvelo-art: rasterises one SVG picture at its own size to a PNG file.
 //   tarvelo-art [--keyed] [--fonts DIR] SOURCE.svg OUT.png
-// --keyed draws the art on the key colour with hard edges, for pictures the
+// --keyed makes white art on the key colour with hard edges, for pictures the
 // cover tints; otherwise the picture keeps soft edges and its transparency.
 #include "keyed_picture.h"
 
@@ -37,13 +37,13 @@ void add_private_fonts(const QString& folder)
         QFontDatabase::addApplicationFont(dir.filePath(name));
 }
 
-QImage draw_svg(QSvgRenderer& renderer, bool soft_edges)
+QImage draw_svg(QSvgRenderer& renderer)
 {
     QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, soft_edges);
-    painter.setRenderHint(QPainter::TextAntialiasing, soft_edges);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     renderer.render(&painter);
     return image;
 }
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Rasterises an SVG picture to PNG at its own size.");
-    const QCommandLineOption keyed_option("keyed", "Draw the art on the key colour with hard edges.");
+    const QCommandLineOption keyed_option("keyed", "Make white art on the key colour with hard edges.");
     const QCommandLineOption fonts_option("fonts", "Folder of extra *.ttf fonts.", "DIR");
     parser.addOptions({keyed_option, fonts_option});
     parser.addPositionalArgument("source", "SVG file.");
@@ -81,9 +81,8 @@ int main(int argc, char** argv)
     if (!renderer.isValid() || renderer.defaultSize().isEmpty())
         return fail(QStringLiteral("cannot read %1").arg(files[0]));
 
-    const bool keyed = parser.isSet(keyed_option);
-    QImage image = draw_svg(renderer, !keyed);
-    if (keyed)
+    QImage image = draw_svg(renderer);
+    if (parser.isSet(keyed_option))
         image = tarvelo::keyed_picture(image);
     if (!write_png(image, files[1]))
         return fail(QStringLiteral("cannot write %1").arg(files[1]));
