@@ -51,9 +51,12 @@ void PersistentPictureBox::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, image_);
 }
 
+// A resize that Qt delivers only when the box is first shown must not wipe
+// the copy drawn into it before.
 void PersistentPictureBox::resizeEvent(QResizeEvent*)
 {
-    clear();
+    if (image_.size() != size())
+        clear();
 }
 
 }  // namespace tarvelo

@@ -90,6 +90,17 @@ TEST_F(OutputWindowFixture, FitAfterFullSizeHidesTheBarsAndDrawsTheFittedCopyCen
     EXPECT_NE(control<PersistentPictureBox>("Picout").persistent_image().pixelColor(316, 275), QColor(Qt::red));
 }
 
+// The main window lays the view out first and shows the window after.
+TEST_F(OutputWindowFixture, TheFittedCopyMadeBeforeTheWindowIsShownIsWhatItShows)
+{
+    draw_canvas(1500, 3000);
+    form.Res(0);
+    form.show();
+    const QImage shown = form.grab().toImage();
+    const QPoint viewport_centre = control<QWidget>("Picout").geometry().center();
+    EXPECT_EQ(shown.pixelColor(viewport_centre), QColor(Qt::red));
+}
+
 TEST_F(OutputWindowFixture, FitDrawsANewCoverWithoutTraceOfTheLastOne)
 {
     draw_canvas(9000, 3000, Qt::blue);  // wide: fills the width
