@@ -244,12 +244,23 @@ ImageResult ImageComponent::Rotate(double angle, int32_t fill_colour)
     if (!std::isfinite(angle))
         return error(QStringLiteral("Cannot turn by that angle"));
     const QTransform turn = QTransform().rotate(angle);
-    const QRect bounds = turn.mapRect(QRectF(image_.rect())).toAlignedRect();
-    if (!within_limit(bounds.width(), bounds.height()))
+    // The canvas is the turned picture's bounding box rounded to whole
+    // pixels, so the picture touches all four sides.
+    const QSizeF bounds = turn.mapRect(QRectF(image_.rect())).size();
+    const int width = std::max(1, qRound(bounds.width()));
+    const int height = std::max(1, qRound(bounds.height()));
+    if (!within_limit(width, height))
         return error(QStringLiteral("The turned picture would be too large"));
-    QImage turned = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                        .transformed(turn, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32);
+    QImage turned(width, height, QImage::Format_ARGB32_Premultiplied);
+    turned.fill(Qt::transparent);
+    {
+        QPainter painter(&turned);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(width / 2.0, height / 2.0);
+        painter.setTransform(turn, true);
+        painter.drawImage(QPointF(-image_.width() / 2.0, -image_.height() / 2.0), image_);
+    }
+    turned.convertTo(QImage::Format_ARGB32);
     harden_alpha(turned);
     image_ = turned;
     fill_colour_ = fill_colour;

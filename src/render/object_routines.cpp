@@ -1,6 +1,7 @@
 #include "render/object_routines.h"
 
 #include "render/closing_line.h"
+#include "render/pictures.h"
 #include "render/shapes.h"
 #include "render/text_objects.h"
 
@@ -27,9 +28,9 @@ const ObjectRoutines& cover_routines()
     static const ObjectRoutines routines{
         {
             {"malben", draw_malben},
-            {"koteret", nullptr},
-            {"picture", nullptr},
-            {"fixpicture", nullptr},
+            {"koteret", draw_koteret},
+            {"picture", draw_picture},
+            {"fixpicture", draw_fixpicture},
             {"text", draw_user_text},
             {"fixtext", draw_fixtext},
             {"circle", draw_circle},

@@ -1,6 +1,7 @@
 #pragma once
 // A cover host made of plain values, for drawing without a window.
 #include "render/cover_host.h"
+#include "render/pictures.h"
 
 #include <QStringList>
 #include <map>
@@ -15,7 +16,7 @@ public:
     std::map<int, QRectF> text_hit_areas;
     std::map<int, QRectF> picture_hit_areas;
     QImage pickoteret_picture;
-    QImage nopic_picture;
+    QImage nopic_picture = nopic_placeholder();
     bool coll_is_visible = false;
     int32_t coll_back_colour = 0;
     bool kotxt_is_visible = false;

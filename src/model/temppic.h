@@ -1,0 +1,16 @@
+#pragma once
+// Framed pictures live in the program folder's temppic, or in the
+// workspace's temppic where the program folder cannot be written; a bare
+// picture name is looked up in both, the program folder's first.
+#include <QString>
+
+namespace tarvelo {
+
+// A plain file name: no folder part, nothing that climbs out of temppic.
+bool is_bare_picture_name(const QString& name);
+
+// The existing file `name` in either temppic, empty when in neither or when
+// the name is not bare.
+QString find_temppic_file(const QString& program_folder, const QString& appdata_dir, const QString& name);
+
+}  // namespace tarvelo

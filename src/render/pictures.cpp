@@ -1,0 +1,231 @@
+#include "render/pictures.h"
+
+#include "model/conversions.h"
+#include "model/document_store.h"
+#include "model/temppic.h"
+#include "render/image_component.h"
+#include "render/picture_database.h"
+#include "render/text_objects.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
+
+namespace tarvelo {
+namespace {
+
+QRect box_pixels(const Surface& surface, const RenderState& state)
+{
+    return QRect(surface.to_pixels(state.box_left.value_or(0)), surface.to_pixels(state.box_top.value_or(0)),
+                 surface.to_pixels(state.box_width.value_or(0)), surface.to_pixels(state.box_height.value_or(0)));
+}
+
+QRectF box_twips(const RenderState& state)
+{
+    return QRectF(state.box_left.value_or(0), state.box_top.value_or(0), state.box_width.value_or(0),
+                  state.box_height.value_or(0));
+}
+
+QPoint corner_pixels(const Surface& surface, const RenderState& state)
+{
+    return box_pixels(surface, state).topLeft();
+}
+
+// A picture keeps its size on paper when the surface is finer than the
+// screen. Scaled without smoothing, so no pixel blends into the key colour.
+QImage at_surface_scale(const QImage& picture, const Surface& surface)
+{
+    const double factor = Surface::screen_twips_per_pixel / surface.twips_per_pixel();
+    if (factor == 1 || picture.isNull())
+        return picture;
+    return picture.scaled(std::max(1, qRound(picture.width() * factor)), std::max(1, qRound(picture.height() * factor)),
+                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void draw_stretched(Surface& surface, const QImage& picture, const QRect& box)
+{
+    QPainter painter(&surface.image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(box, picture);
+}
+
+void draw_at_own_size(Surface& surface, const QImage& picture, const QPoint& corner)
+{
+    QPainter painter(&surface.image());
+    painter.drawImage(corner, at_surface_scale(picture, surface));
+}
+
+QString child_text(pugi::xml_node object, const char* name)
+{
+    return QString::fromUtf8(object.child(name).child_value());
+}
+
+int32_t colour_of(pugi::xml_node object, const char* name)
+{
+    return to_int32(object.child(name).child_value()).value_or(0);
+}
+
+// A store value with a folder part is a path of its own; a bare name is a
+// framed picture in temppic.
+QString stored_picture_path(const RenderContext& context, const QString& stored)
+{
+    if (stored.contains('/') || stored.contains('\\'))
+        return stored;
+    return find_temppic_file(context.host.program_folder(), context.app.appdata_dir, stored);
+}
+
+}  // namespace
+
+void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, int32_t tint)
+{
+    if (target.isNull() || bitmap.isNull())
+        return;
+    if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32)
+        target.convertTo(QImage::Format_RGB32);
+    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
+    const QRgb tint_mask = colour_from_value(tint).rgb() | 0xFF000000u;
+
+    const QRect area = QRect(x, y, source.width(), source.height()).intersected(target.rect());
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
+        for (int column = area.left(); column <= area.right(); ++column) {
+            const QRgb pixel = from[column - x] & 0x00FFFFFFu;
+            if (pixel != key)
+                to[column] = (pixel | 0xFF000000u) & tint_mask;
+        }
+    }
+}
+
+QImage nopic_placeholder()
+{
+    QImage picture(160, 120, QImage::Format_RGB32);
+    picture.fill(QColor(236, 236, 236));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(160, 160, 160), 3));
+    painter.drawRect(QRectF(1.5, 1.5, 157, 117));
+    // A sun over two hills: the usual sign for "a picture goes here".
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(190, 190, 190));
+    painter.drawEllipse(QPointF(112, 38), 12, 12);
+    painter.drawPolygon(QPolygonF({QPointF(20, 100), QPointF(62, 50), QPointF(98, 100)}));
+    painter.drawPolygon(QPolygonF({QPointF(70, 100), QPointF(106, 64), QPointF(140, 100)}));
+    return picture;
+}
+
+std::optional<RecordError> draw_picture(RenderContext& context)
+{
+    const RenderState& state = context.state;
+    CoverHost& host = context.host;
+    Surface& surface = context.surface;
+
+    if (host.hit_area_flag_empty())
+        host.create_picture_hit_area(state.object_num, box_twips(state));  // an existing one stays as it was
+
+    // A version without the element gets one that shows the placeholder.
+    const pugi::xml_node stored = ensure_picture(context.app.current_version, state.object_num);
+    const QString name = QString::fromUtf8(stored.child_value());
+    if (name == "nopic")
+        return std::nullopt;
+
+    ImageComponent image;
+    const QString path = stored_picture_path(context, name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        (void)image.LoadFromPicture(host.nopic());
+    } else if (image.LoadFile(path)) {
+        return std::nullopt;  // unreadable: nothing to draw
+    }
+
+    const int16_t angle = to_int16(state.current_object.child("objdim").attribute("angel").value()).value_or(0);
+    const QRect box = box_pixels(surface, state);
+    if (angle == 0) {
+        if (const std::optional<QImage> picture = image.GetPicture())
+            draw_stretched(surface, *picture, box);
+        return std::nullopt;
+    }
+    (void)image.Rotate(-angle, key_colour);
+    (void)image.Resize(box.width(), box.height());
+    // Near-key colours of the picture itself turn see-through as well.
+    (void)image.ReplaceColour(0xFD0001, key_colour, 10);
+    (void)image.ReplaceColour(0xD5211E, key_colour, 10);
+    if (const std::optional<QImage> picture = image.GetPicture()) {
+        host.set_pickoteret(*picture);
+        TransparentBlt(surface.image(), *picture, box.left(), box.top(), 0xFFFFFF);
+    }
+    return std::nullopt;
+}
+
+std::optional<RecordError> draw_fixpicture(RenderContext& context)
+{
+    const RenderState& state = context.state;
+    CoverHost& host = context.host;
+    Surface& surface = context.surface;
+    const QString name = child_text(state.current_object, "picname");
+
+    ImageComponent image;
+    if (name.indexOf('.', 1) > 0) {
+        // Only a file of temppic: a template cannot reach elsewhere.
+        const QString path = find_temppic_file(host.program_folder(), context.app.appdata_dir, name);
+        if (path.isEmpty() || image.LoadFile(path))
+            return std::nullopt;
+    } else {
+        if (load_db_image(host, fixpic_table, name))
+            return std::nullopt;
+        (void)image.LoadFromPicture(host.pickoteret());
+    }
+
+    const std::optional<QImage> picture = image.GetPicture();
+    if (!picture)
+        return std::nullopt;
+    const int32_t colour = colour_of(state.current_object, "kotarcolor");
+    if (colour == 0) {
+        draw_stretched(surface, *picture, box_pixels(surface, state));
+        return std::nullopt;
+    }
+    host.set_coll_colour(colour);
+    host.set_pickoteret(*picture);
+    const QPoint corner = corner_pixels(surface, state);
+    TransparentBlt(surface.image(), at_surface_scale(*picture, surface), corner.x(), corner.y(), host.coll_colour());
+    return std::nullopt;
+}
+
+std::optional<RecordError> draw_koteret(RenderContext& context)
+{
+    const RenderState& state = context.state;
+    CoverHost& host = context.host;
+    Surface& surface = context.surface;
+    const pugi::xml_node object = state.current_object;
+
+    const bool has_text_lines = static_cast<bool>(object.child("shura"));
+    host.set_kotxt_tag(QString::number(state.object_num));
+    if (load_db_image(host, logobank_table, child_text(object, "picname")))
+        return RecordError{QString::fromLatin1(no_record_data)};
+    host.set_kotxt_visible(has_text_lines);
+    if (host.kotxt_ticked())
+        return draw_text(context, -1);
+
+    const int32_t colour = colour_of(object, "kotarcolor");
+    const QPoint corner = corner_pixels(surface, state);
+    if (colour == 0) {
+        draw_at_own_size(surface, host.pickoteret(), corner);
+        return std::nullopt;
+    }
+    if (to_bool(object.child("showbutton").child_value()).value_or(false)) {
+        host.set_coll_visible(true);
+        // With unsaved edits Coll holds the user's choice, which may not be stored yet.
+        if (host.edited_mark_empty()) {
+            const pugi::xml_node chosen = ensure_cotarcolor(context.app.current_version, state.object_num, colour);
+            if (const std::optional<int32_t> value = to_int32(chosen.child_value()))
+                host.set_coll_colour(*value);
+        }
+    } else {
+        host.set_coll_colour(colour);
+    }
+    TransparentBlt(surface.image(), at_surface_scale(host.pickoteret(), surface), corner.x(), corner.y(),
+                   host.coll_colour());
+    return std::nullopt;
+}
+
+}  // namespace tarvelo
