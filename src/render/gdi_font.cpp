@@ -1,6 +1,7 @@
 #include "render/gdi_font.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <cstdlib>
 
 namespace tarvelo {
@@ -27,15 +28,40 @@ GdiFont::GdiFont(const GdiFontSpec& spec) : font_(make_font(spec)), metrics_(fon
 {
     ascent_ = metrics_.ascent();
     descent_ = metrics_.descent();
-    const double natural_width = metrics_.averageCharWidth();
-    if (spec.width != 0 && natural_width > 0)
-        x_scale_ = std::abs(spec.width) / natural_width;
+    natural_average_width_ = metrics_.averageCharWidth();
     angle_degrees_ = spec.escapement / 10.0;
+    *this = with_width(spec.width);
+}
+
+GdiFont GdiFont::with_width(int32_t width) const
+{
+    GdiFont font = *this;
+    font.x_scale_ = width != 0 && natural_average_width_ > 0 ? std::abs(width) / natural_average_width_ : 1;
+    return font;
 }
 
 double GdiFont::text_width(const QString& text) const
 {
     return metrics_.horizontalAdvance(text) * x_scale_;
+}
+
+QTransform text_transform(const GdiFont& font)
+{
+    QTransform transform;
+    transform.rotate(-font.angle_degrees());
+    transform.scale(font.x_scale(), 1);
+    return transform;
+}
+
+void draw_text_at_origin(QPainter& painter, const QString& text, const GdiFont& font, QColor colour,
+                         bool right_to_left)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.setPen(colour);
+    painter.setFont(font.font());
+    painter.setTransform(text_transform(font), true);
+    painter.drawText(QPointF(0, font.ascent()), text);
 }
 
 }  // namespace tarvelo

@@ -4,8 +4,12 @@
 // horizontal scale, so that fitting text by average width behaves linearly.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QColor>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
+
+class QPainter;
 
 namespace tarvelo {
 
@@ -23,6 +27,10 @@ class GdiFont {
 public:
     explicit GdiFont(const GdiFontSpec& spec);
 
+    // The same font with another average character width: only the scale
+    // changes, so no face has to be looked up again.
+    GdiFont with_width(int32_t width) const;
+
     const QFont& font() const { return font_; }
     double x_scale() const { return x_scale_; }
     double angle_degrees() const { return angle_degrees_; }
@@ -35,10 +43,18 @@ public:
 private:
     QFont font_;
     QFontMetricsF metrics_;
+    double natural_average_width_ = 0;
     double x_scale_ = 1;
     double angle_degrees_ = 0;
     double ascent_ = 0;
     double descent_ = 0;
 };
+
+// The turn and horizontal scale the font is drawn with.
+QTransform text_transform(const GdiFont& font);
+
+// Draws `text` with the top-left of its character cell at the painter's origin.
+void draw_text_at_origin(QPainter& painter, const QString& text, const GdiFont& font, QColor colour,
+                         bool right_to_left);
 
 }  // namespace tarvelo

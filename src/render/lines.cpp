@@ -90,14 +90,16 @@ int draw_string(RenderContext& context, const StringStyle& style, double offset,
     const std::optional<int32_t> escapement = round_to_int32(10 * angle);
     if (!height || !escapement)
         return 0;
-    GdiFontSpec spec{*height, 0, *escapement, style.bold ? 700 : 400, style.italic, style.charset, style.face};
+    const GdiFontSpec spec{*height, 0, *escapement, style.bold ? 700 : 400, style.italic, style.charset, style.face};
 
-    // One created font alive at a time: each attempt replaces the one before.
+    // Each attempt's font replaces the one before. Widths are a linear scale
+    // of the natural face, so the text is shaped once and scaled per attempt.
+    const GdiFont natural(spec);
+    const double natural_width = surface.text_width(text, natural);
     std::optional<GdiFont> font;
     const FitResult fit = fit_line(box_width, [&](int32_t cw) {
-        spec.width = cw;
-        font.emplace(spec);
-        return surface.text_width(text, *font);
+        font.emplace(natural.with_width(cw));
+        return natural_width * font->x_scale();
     });
 
     if (angle != 0) {

@@ -161,14 +161,13 @@ void Surface::print(const QString& text, const GdiFont& gdi_font)
     const double scale = 1 / twips_per_pixel_;
 
     QPainter painter(&image_);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
-    painter.setPen(colour_from_value(text_colour));
-    painter.setFont(gdi_font.font());
-    painter.translate(page_x * scale, current_y * scale);
-    painter.rotate(-gdi_font.angle_degrees());
-    painter.scale(gdi_font.x_scale(), 1);
-    painter.drawText(QPointF(0, gdi_font.ascent()), text);
+    if (LargeTextCache::wanted(gdi_font)) {
+        const QPoint origin(static_cast<int>(std::lround(page_x * scale)), static_cast<int>(std::lround(current_y * scale)));
+        large_text_.draw(painter, origin, text, gdi_font, colour_from_value(text_colour), right_to_left);
+    } else {
+        painter.translate(page_x * scale, current_y * scale);
+        draw_text_at_origin(painter, text, gdi_font, colour_from_value(text_colour), right_to_left);
+    }
 
     current_x += width;
 }

@@ -3,6 +3,7 @@
 // addressed in twips and kept as pixels at a fixed twips-per-pixel, with the
 // drawing settings that the drawing routines hand on to each other.
 #include "render/gdi_font.h"
+#include "render/large_text_cache.h"
 
 #include <QColor>
 #include <QImage>
@@ -99,6 +100,7 @@ private:
     int16_t line_width_ = 1;
     int16_t fill_pattern_ = fill_none;
     QImage image_;
+    LargeTextCache large_text_;
 };
 
 }  // namespace tarvelo

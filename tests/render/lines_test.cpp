@@ -3,6 +3,9 @@
 #include "render/lines.h"
 
 #include <QFontInfo>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace tarvelo;
@@ -199,4 +202,56 @@ TEST_F(DrawString, HebrewLineEndsWithItsPeriodOnTheLeft)
         for (int y = 0; y < 35; ++y)
             EXPECT_EQ(image.pixelColor(x, y), paper_colour) << x << "," << y;
     EXPECT_GE(last, 395);  // flush with the right edge of the box
+}
+
+TEST(LargeTextCache, DrawsWhatDirectDrawingDrawsAndReusesIt)
+{
+    for (double angle : {0.0, 30.0}) {
+        GdiFontSpec spec;
+        spec.height = -100;
+        spec.escapement = static_cast<int32_t>(angle * 10);
+        spec.face = "Liberation Serif";
+        spec.italic = true;
+        const GdiFont font = GdiFont(spec).with_width(30);
+        ASSERT_TRUE(LargeTextCache::wanted(font));
+
+        QImage direct(600, 400, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        QImage cached = direct;
+        {
+            QPainter painter(&direct);
+            painter.translate(50, 200);
+            draw_text_at_origin(painter, "Wavy", font, Qt::darkBlue, false);
+        }
+        QImage cached_again = cached;
+        LargeTextCache cache;
+        for (QImage* image : {&cached, &cached_again}) {
+            QPainter painter(image);
+            cache.draw(painter, QPoint(50, 200), "Wavy", font, Qt::darkBlue, false);
+        }
+        EXPECT_EQ(cached, cached_again);
+        ASSERT_NE(direct, QImage(600, 400, QImage::Format_RGB32));
+        int worst = 0;
+        int inked = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) {
+                const QColor a = direct.pixelColor(x, y);
+                const QColor b = cached.pixelColor(x, y);
+                inked += a != QColor(Qt::white);
+                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.blue() - b.blue())});
+            }
+        EXPECT_GT(inked, 1000) << angle;
+        // Only the blending of edge pixels may differ.
+        EXPECT_LE(worst, 8) << angle;
+    }
+}
+
+TEST(LargeTextCache, BodyTextIsDrawnDirectly)
+{
+    GdiFontSpec spec;
+    spec.height = -63;
+    spec.face = "Liberation Sans";
+    EXPECT_FALSE(LargeTextCache::wanted(GdiFont(spec)));
+    spec.height = -80;
+    EXPECT_FALSE(LargeTextCache::wanted(GdiFont(spec).with_width(1)));  // narrowed below the limit
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Qt draws glyphs of more than 64 pixels from their outlines on every call,
+// which makes headlines dozens of times slower than body text. Lines in such
+// fonts are kept here as finished images and copied onto the surface.
+#include "render/gdi_font.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <list>
+
+class QPainter;
+
+namespace tarvelo {
+
+class LargeTextCache {
+public:
+    static constexpr int max_entries = 32;
+
+    // Fonts whose glyphs Qt does not cache.
+    static bool wanted(const GdiFont& font);
+
+    // Draws `text` as Surface::print does, with the top-left of its
+    // (unturned) character cell at `origin`, in pixels.
+    void draw(QPainter& painter, QPoint origin, const QString& text, const GdiFont& font, QColor colour,
+              bool right_to_left);
+
+private:
+    struct Entry {
+        QString key;
+        QImage image;
+        QPoint offset;  // of the image's top-left from the origin
+    };
+    std::list<Entry> entries_;  // most recently used first
+};
+
+}  // namespace tarvelo
