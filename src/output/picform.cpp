@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "render/fit_to_box.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -52,12 +53,13 @@ QString version_caption()
 // small change a fifth of it, all in twips. A canvas larger than the viewport
 // gives a negative maximum, so moving the bar on moves the canvas back; Qt
 // wants minimum <= maximum, so that range is held the other way round with
-// the bar drawn and driven inverted.
+// the bar drawn inverted, and its keys and wheel turned too (a scroll bar's
+// controls are inverted by default).
 void set_scroll_range(QScrollBar& bar, double inner_twips, double canvas_twips)
 {
     const int16_t maximum = round_to_int16(inner_twips - canvas_twips).value_or(0);
     bar.setInvertedAppearance(maximum < 0);
-    bar.setInvertedControls(maximum < 0);
+    bar.setInvertedControls(maximum >= 0);
     bar.setRange(std::min<int16_t>(0, maximum), std::max<int16_t>(0, maximum));
     bar.setPageStep(round_to_int16(inner_twips).value_or(0));
     bar.setSingleStep(round_to_int16(inner_twips / 5).value_or(0));
@@ -107,9 +109,11 @@ void PicForm::create_controls()
     Picout = new PersistentPictureBox(Qt::darkGray, this);
     Picout->setObjectName("Picout");
     Picout->setGeometry(twips_rect(2280, 0, 9500, 8250));
+    Picout->installEventFilter(this);
 
     Pic = new ImageView(pic_surface_.image(), Picout);
     Pic->setObjectName("Pic");
+    Pic->installEventFilter(this);
     Pic->hide();
 
     Hbar = new QScrollBar(Qt::Horizontal, this);
@@ -120,6 +124,9 @@ void PicForm::create_controls()
     Vbar->setObjectName("Vbar");
     Vbar->setGeometry(twips_rect(11780, 0, 255, 8250));
     Vbar->hide();
+    // Reachable by Tab so the full-size view scrolls with the arrow keys too.
+    Hbar->setFocusPolicy(Qt::StrongFocus);
+    Vbar->setFocusPolicy(Qt::StrongFocus);
     connect(Hbar, &QScrollBar::valueChanged, this, &PicForm::Hbar_Change);
     connect(Vbar, &QScrollBar::valueChanged, this, &PicForm::Vbar_Change);
 
@@ -154,6 +161,8 @@ void PicForm::create_controls()
     // Designed without behaviour of its own; kept hidden so language files
     // can still name it.
     make_button("edittemp", QStringLiteral("ערוך תבניות"), twips_rect(0, 2880, 2040, 540), tkContainer1)->hide();
+    setTabOrder(cmdExit, Vbar);
+    setTabOrder(Vbar, Hbar);
 
     auto* tkContainer2 = new QFrame(this);
     tkContainer2->setObjectName("tkContainer2");
@@ -220,6 +229,15 @@ void PicForm::Hbar_Change(int value)
 void PicForm::Vbar_Change(int value)
 {
     Pic->move(Pic->x(), pixels(value));
+}
+
+bool PicForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Pic || watched == Picout) && event->type() == QEvent::Wheel && !Vbar->isHidden()) {
+        QCoreApplication::sendEvent(Vbar, event);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PicForm::editpage_Click()

@@ -43,6 +43,10 @@ public:
     // Escape and the close box go back to editing, as editpage does.
     void reject() override;
 
+protected:
+    // The mouse wheel over the full-size view scrolls it as Vbar does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // cmdExit: the main window runs its exit sequence.
     void exit_requested();

@@ -1,10 +1,13 @@
 #include "output/picture_boxes.h"
 #include "output_fixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
 
 using namespace tarvelo;
 using test::OutputWindowFixture;
@@ -39,6 +42,11 @@ TEST_F(OutputWindowFixture, FullSizeWithASmallCanvasGivesPositiveMaximaThatPushT
     EXPECT_FALSE(Pic.isHidden());
     EXPECT_EQ(Pic.size(), QSize(100, 200));
 
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Pic, &wheel);
+    EXPECT_GT(Pic.y(), 0);
+
     Hbar.setValue(1500);
     Vbar.setValue(3000);
     EXPECT_EQ(Pic.pos(), QPoint(100, 200));
@@ -55,6 +63,14 @@ TEST_F(OutputWindowFixture, FullSizeWithATallCanvasScrollsItUpAndKeepsThePositio
     EXPECT_EQ(Vbar.maximum(), 0);
     EXPECT_EQ(Vbar.value(), 0);
     EXPECT_TRUE(Vbar.invertedAppearance());
+    // The wheel turned towards the user and the Down key move the canvas up.
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Pic, &wheel);
+    EXPECT_LT(Pic.y(), 0);
+    const int after_wheel = Pic.y();
+    QTest::keyClick(&Vbar, Qt::Key_Down);
+    EXPECT_LT(Pic.y(), after_wheel);
     Vbar.setValue(-6750);
     EXPECT_EQ(Pic.y(), -450);
 
