@@ -45,6 +45,18 @@ double GdiFont::text_width(const QString& text) const
     return metrics_.horizontalAdvance(text) * x_scale_;
 }
 
+bool has_only_left_to_right_letters(const QString& text)
+{
+    bool left_to_right = false;
+    for (const QChar c : text) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return false;
+        left_to_right = left_to_right || direction == QChar::DirL;
+    }
+    return left_to_right;
+}
+
 QTransform text_transform(const GdiFont& font)
 {
     QTransform transform;
@@ -57,7 +69,8 @@ void draw_text_at_origin(QPainter& painter, const QString& text, const GdiFont& 
                          bool right_to_left)
 {
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.setLayoutDirection(right_to_left && !has_only_left_to_right_letters(text) ? Qt::RightToLeft
+                                                                                     : Qt::LeftToRight);
     painter.setPen(colour);
     painter.setFont(font.font());
     painter.setTransform(text_transform(font), true);

@@ -53,7 +53,13 @@ private:
 // The turn and horizontal scale the font is drawn with.
 QTransform text_transform(const GdiFont& font);
 
-// Draws `text` with the top-left of its character cell at the painter's origin.
+// Latin (or other left-to-right) letters and no Hebrew or Arabic ones.
+bool has_only_left_to_right_letters(const QString& text);
+
+// Draws `text` with the top-left of its character cell at the painter's
+// origin. In right-to-left mode a text reads from the right, so Hebrew and
+// mixed lines order correctly, unless all its letters read from the left: a
+// web address or an English sentence keeps its punctuation where it belongs.
 void draw_text_at_origin(QPainter& painter, const QString& text, const GdiFont& font, QColor colour,
                          bool right_to_left);
 

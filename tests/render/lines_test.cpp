@@ -189,19 +189,29 @@ TEST_F(DrawString, PrintPositionIsTheTopOfTheCharacterCell)
     EXPECT_LT(top_ink, 70);
 }
 
-TEST_F(DrawString, HebrewLineEndsWithItsPeriodOnTheLeft)
+// On a right-to-left paper a Hebrew sentence ends at its left, an English
+// one still at its right; both stand flush right in the box.
+TEST_F(DrawString, SentencePeriodFollowsTheTextsOwnReadingOrder)
 {
-    paper(6000, 1500, true);
-    object("<object num='1'><objdim left='0' top='0' width='6000' height='1500'/></object>");
-    draw_string(context, StringStyle{0, "David CLM", 40, false, false, 177}, 0, "שלום עולם.", "right", 0);
-    const QImage& image = surface.image();
-    const auto [first, last] = inked_columns(image, 0, 100, paper_colour);
-    ASSERT_GE(first, 0);
-    // The leftmost ink is the period: nothing of it above the lower part of the cell.
-    for (int x = first; x <= first + 2; ++x)
-        for (int y = 0; y < 35; ++y)
-            EXPECT_EQ(image.pixelColor(x, y), paper_colour) << x << "," << y;
-    EXPECT_GE(last, 395);  // flush with the right edge of the box
+    struct Case {
+        const char* text;
+        const char* face;
+        bool period_on_the_left;
+    };
+    for (const Case& c : {Case{"שלום עולם.", "David CLM", true}, Case{"Not official.", "Liberation Sans", false}}) {
+        paper(6000, 1500, true);
+        object("<object num='1'><objdim left='0' top='0' width='6000' height='1500'/></object>");
+        draw_string(context, StringStyle{0, c.face, 40, false, false, 177}, 0, QString::fromUtf8(c.text), "right", 0);
+        const QImage& image = surface.image();
+        const auto [first, last] = inked_columns(image, 0, 100, paper_colour);
+        ASSERT_GE(first, 0);
+        EXPECT_GE(last, 395) << c.text;
+        // The period's columns: nothing of it in the upper part of the cell.
+        const int period_start = c.period_on_the_left ? first : last - 2;
+        for (int x = period_start; x <= period_start + 2; ++x)
+            for (int y = 0; y < 35; ++y)
+                EXPECT_EQ(image.pixelColor(x, y), paper_colour) << c.text << " " << x << "," << y;
+    }
 }
 
 TEST(LargeTextCache, DrawsWhatDirectDrawingDrawsAndReusesIt)
