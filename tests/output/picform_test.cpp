@@ -22,6 +22,13 @@ QRadioButton* showme(PicForm& form, int index)
     return nullptr;
 }
 
+void turn_wheel_towards_user(QWidget& widget)
+{
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
+
 }  // namespace
 
 // The viewport is 9495 x 8250 twips (633 x 550 pixels).
@@ -42,9 +49,7 @@ TEST_F(OutputWindowFixture, FullSizeWithASmallCanvasGivesPositiveMaximaThatPushT
     EXPECT_FALSE(Pic.isHidden());
     EXPECT_EQ(Pic.size(), QSize(100, 200));
 
-    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&Pic, &wheel);
+    turn_wheel_towards_user(Pic);
     EXPECT_GT(Pic.y(), 0);
 
     Hbar.setValue(1500);
@@ -64,9 +69,7 @@ TEST_F(OutputWindowFixture, FullSizeWithATallCanvasScrollsItUpAndKeepsThePositio
     EXPECT_EQ(Vbar.value(), 0);
     EXPECT_TRUE(Vbar.invertedAppearance());
     // The wheel turned towards the user and the Down key move the canvas up.
-    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&Pic, &wheel);
+    turn_wheel_towards_user(Pic);
     EXPECT_LT(Pic.y(), 0);
     const int after_wheel = Pic.y();
     QTest::keyClick(&Vbar, Qt::Key_Down);
