@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QAbstractButton>
 #include <QPixmap>
@@ -198,7 +197,8 @@ void Article::quit_program()
     // A save that failed keeps the program open, so the edits are not lost.
     if (!checksav())
         return;
-    QFontDatabase::removeAllApplicationFonts();
+    if (picform_)
+        picform_->remove_private_fonts();
     quitting_ = true;
     QCoreApplication::exit(0);
 }

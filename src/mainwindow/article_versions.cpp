@@ -40,7 +40,7 @@ void Article::tavnit_Click()
         return;
     prev_->raise();
     set_tag(tavnit_, {});
-    prev_->clear_picture();
+    prev_->clear();
     del_misgarot();
     kotxt_->hide();
     prev_->repaint();

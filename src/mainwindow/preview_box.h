@@ -1,33 +1,24 @@
 #pragma once
-// The preview `prev`: shows the fitted copy of the cover and carries the hit
-// areas as children, in its own (left-to-right) coordinates.
-#include <QImage>
-#include <QWidget>
+// The preview `prev`: a persistent picture box that holds the fitted copy of
+// the cover and carries the hit areas as children, in its own left-to-right
+// coordinates.
+#include "output/picture_boxes.h"
 
 namespace tarvelo {
 
-class PreviewBox : public QWidget {
+class PreviewBox : public PersistentPictureBox {
     Q_OBJECT
 public:
     explicit PreviewBox(QWidget* parent);
 
-    // Scales `surface` smoothly into the rectangle and shows it there.
+    // Clears the box and draws `surface` smoothly scaled into the rectangle.
     void show_fitted_copy(const QImage& surface, const QRect& at);
-    void clear_picture();
-
-    const QImage& picture() const { return picture_; }
-    QPoint picture_position() const { return position_; }
 
 signals:
     void mouse_moved();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    QImage picture_;
-    QPoint position_;
 };
 
 }  // namespace tarvelo

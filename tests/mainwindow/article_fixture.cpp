@@ -101,6 +101,15 @@ void ArticleTest::install_store()
     QFile::copy(test_data("mainwindow/store.xml"), appdata + "/Verodi/Tarvelo/textdata.xml");
 }
 
+void ArticleTest::restart_with_store()
+{
+    window.reset();
+    QFile::remove(appdata + "/Verodi/Tarvelo/textdata.xml");
+    install_store();
+    answers.calls.clear();
+    open_window();
+}
+
 Article& ArticleTest::open_window()
 {
     app.program_folder = program;

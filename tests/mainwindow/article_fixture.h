@@ -21,6 +21,8 @@ public:
 
     // Puts the fixture store in place of the one the window will use.
     void install_store();
+    // A fresh window on the fixture store, for one case of a table.
+    void restart_with_store();
     Article& open_window();
     void choose_template(const QString& name);
     void choose_version(int version);

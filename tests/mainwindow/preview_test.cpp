@@ -47,13 +47,12 @@ TEST_F(ArticleTest, HitAreasLieOverTheirObjectsOnTheCentredPreview)
 {
     open_window();
     choose_template("tall");
-    auto* prev = control<PreviewBox>("prev");
-    EXPECT_EQ(prev->picture_position(), QPoint(150, 0));
-    EXPECT_EQ(prev->picture().size(), QSize(290, 580));
-    const QImage shown = prev->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(295, 290), QColor(Qt::white));
-    EXPECT_NE(shown.pixelColor(140, 290), QColor(Qt::white));
-    EXPECT_NE(shown.pixelColor(445, 290), QColor(Qt::white));
+    // The white paper spans x 150 to 439 and the whole height.
+    const QImage& shown = control<PreviewBox>("prev")->persistent_image();
+    for (const QPoint inside : {QPoint(151, 1), QPoint(295, 290), QPoint(438, 578)})
+        EXPECT_EQ(shown.pixelColor(inside), QColor(Qt::white)) << inside.x();
+    for (const QPoint outside : {QPoint(148, 290), QPoint(441, 290)})
+        EXPECT_NE(shown.pixelColor(outside), QColor(Qt::white)) << outside.x();
 
     ASSERT_EQ(window->katava().count(2), 1u);
     HitArea* text = window->katava().at(2);

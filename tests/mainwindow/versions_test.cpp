@@ -61,11 +61,7 @@ TEST_F(ArticleTest, ChangingVersionWithPendingEditsAsksOnce)
 {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
-        window.reset();
-        QFile::remove(appdata + "/Verodi/Tarvelo/textdata.xml");
-        install_store();
-        answers.calls.clear();
-        open_window();
+        restart_with_store();
         choose_template("tall");
         answers.colour_answers = {65280};
         control<QPushButton>("Coll")->click();
@@ -118,11 +114,7 @@ TEST_F(ArticleTest, DeleteAsksWithTheStopIconReadingFromTheRight)
 {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
-        window.reset();
-        QFile::remove(appdata + "/Verodi/Tarvelo/textdata.xml");
-        install_store();
-        answers.calls.clear();
-        open_window();
+        restart_with_store();
         choose_template("tall");
         choose_version(2);
         answers.question_answers = {yes};
@@ -179,11 +171,7 @@ TEST_F(ArticleTest, AFailedSaveSaysWhyAndChangesNothing)
     };
     for (const auto& [name, save] : saves) {
         SCOPED_TRACE(name);
-        window.reset();
-        QFile::remove(appdata + "/Verodi/Tarvelo/textdata.xml");
-        install_store();
-        answers.calls.clear();
-        open_window();
+        restart_with_store();
         choose_template("tall");
         choose_version(2);
         edit_current_text("edited");
