@@ -265,3 +265,25 @@ TEST(LargeTextCache, BodyTextIsDrawnDirectly)
     spec.height = -80;
     EXPECT_FALSE(LargeTextCache::wanted(GdiFont(spec).with_width(1)));  // narrowed below the limit
 }
+
+using WrapText = test::DrawingFixture;
+
+// The first word of a line stands at the box's leading edge: the left one on
+// a left-to-right paper, the right one on a right-to-left paper.
+TEST_F(WrapText, FirstWordStartsAtTheLeadingEdgeOfTheBox)
+{
+    for (bool rtl : {false, true}) {
+        paper(6000, 1500, rtl);
+        object("<object num='1'><objdim left='1500' top='0' width='3000' height='1500'/></object>");
+        surface.font = SurfaceFont{"Liberation Sans", 30, false, false, 0};
+        wrap_text(context, "x lll", 1500, 0, 3000);
+        const QImage& image = surface.image();
+        const auto [first, last] = inked_columns(image, 0, 60, paper_colour);
+        ASSERT_GE(first, 0) << rtl;
+        const int x_end = rtl ? last - 3 : first;  // a few columns of "x", which has no ascender
+        for (int x = x_end; x <= x_end + 3; ++x)
+            for (int y = 0; y < 10; ++y)
+                EXPECT_EQ(image.pixelColor(x, y), paper_colour) << rtl << " " << x << "," << y;
+        EXPECT_NEAR(rtl ? last : first, rtl ? 299 : 100, 3) << rtl;
+    }
+}

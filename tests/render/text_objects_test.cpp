@@ -119,6 +119,15 @@ TEST_F(TextDrawing, HitAreaIsMadeOnceWhileTheFlagIsEmpty)
     EXPECT_TRUE(inked(20, 20, 200, 50));
 }
 
+TEST_F(TextDrawing, WithoutAVersionNothingIsAddedAndNoWordsAreDrawn)
+{
+    paper(6000, 3000);
+    object(text_object(6, shura + shura));
+    draw_text(context, 0);
+    EXPECT_EQ(host.text_hit_areas.count(6), 1u);
+    EXPECT_FALSE(inked(0, 0, 400, 200));
+}
+
 TEST_F(TextDrawing, MastheadTextUsesTheScratchPictureSize)
 {
     paper(6000, 3000);
