@@ -142,6 +142,9 @@ int main(int argc, char** argv)
     bench::report("text_render_median", render_ms, "ms");
     bench::report("text_first_render", first_render_ms, "ms");
     bench::report("text_lines", double(cover.lines.size()), "lines");
+    bench::report("text_lines_narrowed", double(std::count_if(attempts.begin(), attempts.end(),
+                                                              [](int tried) { return tried > 1; })),
+                  "lines");
     bench::report("text_fitting_attempts_median", attempts[attempts.size() / 2], "attempts");
     bench::report("text_fitting_attempts_max", attempts.back(), "attempts");
     bench::report("text_floor_median", floor_ms, "ms");
