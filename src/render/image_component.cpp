@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace tarvelo {
 namespace {
@@ -290,16 +291,21 @@ ImageResult ImageComponent::Tint(int strength, int32_t colour)
         return error(QStringLiteral("Tint strength %1 is outside 0 to 100").arg(strength));
     // The tint's hue and saturation at each pixel's own lightness, as a
     // sepia tone does: black gives a grey picture, brown an old photograph.
+    // Lightness is (max + min) / 2 of the channels, so 511 sums cover it.
     const QColor tint = colour_from_value(colour).toHsl();
+    std::array<QRgb, 511> toned_by_sum;
+    for (int sum = 0; sum <= 510; ++sum)
+        toned_by_sum[sum] = QColor::fromHslF(std::max(0.0f, tint.hslHueF()), tint.hslSaturationF(),
+                                             static_cast<float>(sum / 510.0))
+                                .rgb();
     const double share = strength / 100.0;
     change_pixels(image_, [&](QRgb pixel) {
-        const double lightness = (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) +
-                                  std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)})) / 510.0;
-        const QColor toned = QColor::fromHslF(std::max(0.0f, tint.hslHueF()), tint.hslSaturationF(),
-                                              static_cast<float>(lightness));
-        return qRgb(clamp_channel(qRed(pixel) + (toned.red() - qRed(pixel)) * share),
-                    clamp_channel(qGreen(pixel) + (toned.green() - qGreen(pixel)) * share),
-                    clamp_channel(qBlue(pixel) + (toned.blue() - qBlue(pixel)) * share));
+        const int sum = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) +
+                        std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+        const QRgb toned = toned_by_sum[sum];
+        return qRgb(clamp_channel(qRed(pixel) + (qRed(toned) - qRed(pixel)) * share),
+                    clamp_channel(qGreen(pixel) + (qGreen(toned) - qGreen(pixel)) * share),
+                    clamp_channel(qBlue(pixel) + (qBlue(toned) - qBlue(pixel)) * share));
     });
     return {};
 }
@@ -334,9 +340,14 @@ ImageResult ImageComponent::DetectEdges()
         return failed;
     const int width = image_.width();
     const int height = image_.height();
+    std::vector<int> grey(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            grey[static_cast<size_t>(y) * width + x] = qGray(line[x]);
+    }
     auto grey_at = [&](int x, int y) {
-        const QRgb pixel = image_.pixel(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
-        return qGray(pixel);
+        return grey[static_cast<size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
     };
     QImage edges(image_.size(), QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
