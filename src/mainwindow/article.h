@@ -134,6 +134,7 @@ private:
     const ObjectRoutines& routines_;
     EditionSettings edition_;
     QString edition_title_;
+    QString shown_template_;  // the list item of the template on show
     bool busy_ = false;
     bool quitting_ = false;
     PicForm* picform_ = nullptr;

@@ -36,8 +36,14 @@ void Article::tavnit_Click()
     if (!item || !item->isSelected())
         return;
     // However the template was chosen, the store is about to be reloaded.
-    if (!checksav())
+    if (!checksav()) {
+        // The edits could not be saved: the shown template stays, and the list says so.
+        const QSignalBlocker blocker(tavnit_);
+        const QList<QListWidgetItem*> shown = tavnit_->findItems(shown_template_, Qt::MatchExactly);
+        tavnit_->setCurrentItem(shown.isEmpty() ? nullptr : shown.first());
         return;
+    }
+    shown_template_ = item->text();
     prev_->raise();
     set_tag(tavnit_, {});
     prev_->clear();

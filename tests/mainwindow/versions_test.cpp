@@ -2,6 +2,7 @@
 
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
+#include "support/test_files.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -223,6 +224,38 @@ TEST_F(ArticleTest, PointerOverTheTemplateListAsksAtOnce)
     EXPECT_EQ(answers.calls_of("question").size(), 1u);
     EXPECT_TRUE(window->edited_mark_empty());
     EXPECT_EQ(version_texts("tall", 1, 2), QStringList({"edited"}));
+}
+
+TEST_F(ArticleTest, AChoiceWhoseSaveFailsKeepsTheShownTemplateAndItsEdits)
+{
+    install_store();
+    open_window();
+    choose_template("tall");
+    edit_current_text("edited");
+    app.textdata_path = root.filePath("missing/textdata.xml");
+    answers.question_answers = {true};
+    choose_template("two");
+
+    EXPECT_EQ(window->template_id(), "tall");
+    EXPECT_EQ(control<TemplateList>("tavnit")->currentItem()->text(), "tall");
+    EXPECT_EQ(version_texts("tall", 1, 2), QStringList({"edited"}));
+    EXPECT_FALSE(window->edited_mark_empty());
+}
+
+TEST_F(ArticleTest, ATemplateIdThatCannotNameAnElementIsReported)
+{
+    write_file(program + "/templates/bad.xml",
+               "<template id=\"1 bad\"><paper><align>ltr</align></paper>"
+               "<dimension width=\"1500\" height=\"1500\"/><objects/></template>");
+    open_window();
+    choose_template("bad");
+    const auto messages = answers.calls_of("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("1 bad"));
+    EXPECT_EQ(app.current_version, pugi::xml_node());
+    window->mark_edited();
+    control<QPushButton>("savetxt")->click();
+    EXPECT_EQ(control<QScrollBar>("Scroll")->maximum(), 1);
 }
 
 }  // namespace
