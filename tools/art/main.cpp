@@ -1,12 +1,10 @@
 // tarvelo-art: rasterises one SVG picture at its own size to a PNG file.
-//   tarvelo-art [--keyed] [--fonts DIR] SOURCE.svg OUT.png
+//   tarvelo-art [--keyed] SOURCE.svg OUT.png
 // --keyed makes white art on the key colour with hard edges, for pictures the
 // cover tints; otherwise the picture keeps soft edges and its transparency.
 #include "keyed_picture.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -17,24 +15,10 @@
 
 namespace {
 
-// Qt's warnings about runtime folders would clutter every build log.
-void quiet_message_handler(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 int fail(const QString& reason)
 {
     std::fprintf(stderr, "tarvelo-art: %s\n", qPrintable(reason));
     return 1;
-}
-
-void add_private_fonts(const QString& folder)
-{
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({"*.ttf"}, QDir::Files))
-        QFontDatabase::addApplicationFont(dir.filePath(name));
 }
 
 QImage draw_svg(QSvgRenderer& renderer)
@@ -60,14 +44,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quiet_message_handler);
     QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Rasterises an SVG picture to PNG at its own size.");
     const QCommandLineOption keyed_option("keyed", "Make white art on the key colour with hard edges.");
-    const QCommandLineOption fonts_option("fonts", "Folder of extra *.ttf fonts.", "DIR");
-    parser.addOptions({keyed_option, fonts_option});
+    parser.addOption(keyed_option);
     parser.addPositionalArgument("source", "SVG file.");
     parser.addPositionalArgument("out", "PNG file to write.");
     parser.process(application);
@@ -75,8 +57,6 @@ int main(int argc, char** argv)
     if (files.size() != 2)
         return fail("needs SOURCE.svg and OUT.png");
 
-    if (parser.isSet(fonts_option))
-        add_private_fonts(parser.value(fonts_option));
     QSvgRenderer renderer(files[0]);
     if (!renderer.isValid() || renderer.defaultSize().isEmpty())
         return fail(QStringLiteral("cannot read %1").arg(files[0]));
