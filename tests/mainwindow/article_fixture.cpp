@@ -63,12 +63,18 @@ std::optional<RecordError> masthead(RenderContext& context)
     return std::nullopt;
 }
 
+std::optional<RecordError> missing_record(RenderContext&)
+{
+    return RecordError{"No record data"};
+}
+
 }  // namespace
 
 const ObjectRoutines& hit_area_routines()
 {
     static const ObjectRoutines routines{
-        {{"malben", paint_white}, {"text", text_areas}, {"picture", picture_areas}, {"koteret", masthead}},
+        {{"malben", paint_white}, {"text", text_areas}, {"picture", picture_areas}, {"koteret", masthead},
+         {"missingrecord", missing_record}},
         nullptr,
     };
     return routines;

@@ -11,7 +11,8 @@
 namespace tarvelo::test {
 
 // malben paints its box white; text, picture and koteret build what the
-// real routines build for the window: hit areas, content nodes, kotxt, Coll.
+// real routines build for the window: hit areas, content nodes, kotxt, Coll;
+// missingrecord fails as a picture missing from its database does.
 const ObjectRoutines& hit_area_routines();
 
 class ArticleTest : public ::testing::Test {

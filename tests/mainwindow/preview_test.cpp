@@ -5,9 +5,13 @@
 #include "mainwindow/preview_box.h"
 #include "mainwindow/tag.h"
 #include "model/document_store.h"
+#include "output/picform.h"
 #include "support/test_files.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -208,6 +212,54 @@ TEST_F(ArticleTest, TheMastheadColourIsAnEditSavedIntoTheVersion)
     pugi::xml_document saved;
     ASSERT_TRUE(saved.load_file(app.textdata_path.toLocal8Bit().constData()));
     EXPECT_STREQ(select_cotarcolor(select_version(saved, "tall", 1)).child_value(), "65280");
+}
+
+// The output window opens modally in the view its first option names.
+TEST_F(ArticleTest, ShowmeOpensTheOutputWindowInItsChosenView)
+{
+    open_window();
+    choose_template("tall");
+    PicForm* output = window->picform();
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->isHidden());
+    const QList<QRadioButton*> options = output->findChildren<QRadioButton*>("showme");
+    ASSERT_EQ(options.size(), 2);
+    for (const int option : {1, 0}) {
+        SCOPED_TRACE(option);
+        options[option]->setChecked(true);
+        bool shown_modally = false;
+        bool scroll_bars = false;
+        QTimer::singleShot(0, output, [&] {
+            shown_modally = output->isVisible() && output->isModal();
+            scroll_bars = output->findChild<QScrollBar*>("Hbar")->isVisible();
+            output->done(0);
+        });
+        control<QPushButton>("showme")->click();
+        EXPECT_TRUE(shown_modally);
+        EXPECT_EQ(scroll_bars, option == 1);
+    }
+}
+
+TEST_F(ArticleTest, AMissingPictureRecordIsReportedAndTakesTheHitAreasAway)
+{
+    write_file(program + "/templates/broken.xml",
+               "<template id=\"broken\"><paper><align>ltr</align></paper>"
+               "<dimension width=\"6000\" height=\"6000\"/><objects>"
+               "<object num=\"1\" objtype=\"koteret\"><objdim left=\"0\" top=\"0\" width=\"10\" height=\"10\"/></object>"
+               "<object num=\"2\" objtype=\"text\"><objdim left=\"0\" top=\"0\" width=\"600\" height=\"600\"/>"
+               "<shura/></object>"
+               "<object num=\"3\" objtype=\"missingrecord\"/>"
+               "<object num=\"4\" objtype=\"malben\"/></objects></template>");
+    open_window();
+    choose_template("broken");
+    const auto messages = answers.calls_of("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "No record data");
+    EXPECT_EQ(messages[0].title, "Error");
+    EXPECT_EQ(messages[0].icon, MessageIcon::critical);
+    EXPECT_EQ(window->katava().size(), 1u);
+    EXPECT_TRUE(control<QPushButton>("Coll")->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
