@@ -43,14 +43,19 @@ int clamp_channel(double value)
     return static_cast<int>(std::clamp(std::lround(value), 0L, 255L));
 }
 
-// Runs `change` on the colour of every pixel, keeping its alpha.
+// Runs `change` on the straight colour of every visible pixel, keeping its alpha.
 template <typename Change>
 void change_pixels(QImage& image, Change change)
 {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = (change(line[x]) & 0x00FFFFFFu) | (line[x] & 0xFF000000u);
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 255)
+                line[x] = change(line[x]) | 0xFF000000u;
+            else if (alpha != 0)
+                line[x] = qPremultiply((change(qUnpremultiply(line[x])) & 0x00FFFFFFu) | (line[x] & 0xFF000000u));
+        }
     }
 }
 
@@ -73,7 +78,7 @@ void harden_alpha(QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = qAlpha(line[x]) >= 128 ? (line[x] | 0xFF000000u) : 0u;
+            line[x] = qAlpha(line[x]) >= 128 ? (qUnpremultiply(line[x]) | 0xFF000000u) : 0u;
     }
 }
 
@@ -115,7 +120,7 @@ ImageResult ImageComponent::decode_from(QImageReader& reader)
         return error(reader.errorString());
     if (!within_limit(decoded.width(), decoded.height()))
         return error(QStringLiteral("The picture is too large"));
-    image_ = decoded.convertToFormat(QImage::Format_ARGB32);
+    image_ = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     loaded_ = image_;
     fill_colour_ = 0xFFFFFF;
     return {};
@@ -143,7 +148,7 @@ ImageResult ImageComponent::LoadFromPicture(const QImage& picture)
 {
     if (picture.isNull())
         return error(QStringLiteral("The picture is empty"));
-    image_ = picture.convertToFormat(QImage::Format_ARGB32);
+    image_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     loaded_ = image_;
     fill_colour_ = 0xFFFFFF;
     return {};
@@ -228,9 +233,7 @@ ImageResult ImageComponent::Resize(int width, int height)
     if (!within_limit(width, height))
         return error(QStringLiteral("Cannot resize to %1 x %2 pixels").arg(width).arg(height));
     const bool hard = has_hard_alpha(image_);
-    QImage resized = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                         .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_ARGB32);
+    QImage resized = image_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Smoothing would otherwise turn a hard edge into a fringe of the fill colour.
     if (hard)
         harden_alpha(resized);
@@ -261,7 +264,6 @@ ImageResult ImageComponent::Rotate(double angle, int32_t fill_colour)
         painter.setTransform(turn, true);
         painter.drawImage(QPointF(-image_.width() / 2.0, -image_.height() / 2.0), image_);
     }
-    turned.convertTo(QImage::Format_ARGB32);
     harden_alpha(turned);
     image_ = turned;
     fill_colour_ = fill_colour;
@@ -344,12 +346,12 @@ ImageResult ImageComponent::DetectEdges()
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
         for (int x = 0; x < width; ++x)
-            grey[static_cast<size_t>(y) * width + x] = qGray(line[x]);
+            grey[static_cast<size_t>(y) * width + x] = qGray(qUnpremultiply(line[x]));
     }
     auto grey_at = [&](int x, int y) {
         return grey[static_cast<size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
     };
-    QImage edges(image_.size(), QImage::Format_ARGB32);
+    QImage edges(image_.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(edges.scanLine(y));
         const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
@@ -360,7 +362,7 @@ ImageResult ImageComponent::DetectEdges()
             const int gy = grey_at(x - 1, y + 1) + 2 * grey_at(x, y + 1) + grey_at(x + 1, y + 1) -
                            grey_at(x - 1, y - 1) - 2 * grey_at(x, y - 1) - grey_at(x + 1, y - 1);
             const int value = 255 - clamp_channel(std::hypot(gx, gy) / 4.0);
-            line[x] = qRgba(value, value, value, qAlpha(source[x]));
+            line[x] = qPremultiply(qRgba(value, value, value, qAlpha(source[x])));
         }
     }
     image_ = edges;

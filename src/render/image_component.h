@@ -78,7 +78,7 @@ private:
     ImageResult decode_from(QImageReader& reader);
     ImageResult require_image() const;
 
-    QImage image_;   // ARGB32, not premultiplied
+    QImage image_;   // ARGB32, premultiplied
     QImage loaded_;  // as of the last load
     int32_t fill_colour_ = 0xFFFFFF;
     std::optional<ImageFormat> format_;
