@@ -3,6 +3,7 @@
 #include "mainwindow/article.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 
     tarvelo::AppState app;
     app.program_folder = QCoreApplication::applicationDirPath();
+    QApplication::setWindowIcon(QIcon(app.program_folder + "/images/tarvelo.png"));
     tarvelo::Article article(app);
     article.show();
     return QApplication::exec();
