@@ -194,8 +194,9 @@ void PicForm::Res(int16_t mode)
                                          canvas_size_twips());
         // Cleared first so a smaller cover leaves nothing of a larger one.
         Picout->clear();
-        Picout->paint_picture(pic_surface_.image(), QRectF(box.x / twips_per_pixel, box.y / twips_per_pixel,
-                                                                      box.w / twips_per_pixel, box.h / twips_per_pixel));
+        const double scale = 1 / twips_per_pixel;
+        Picout->paint_picture(pic_surface_.image(),
+                              QRectF(box.x * scale, box.y * scale, box.w * scale, box.h * scale));
     } else if (mode == 1) {
         const QSizeF canvas = canvas_size_twips();
         set_scroll_range(*Vbar, Picout->contentsRect().height() * twips_per_pixel, canvas.height());
@@ -262,7 +263,8 @@ void PicForm::cmdSave_Click()
         failed = save_cover_image(pic_surface_.image(), *path, jpeg_quality_setting(app_));
     }
     if (failed)
-        dialogs().message(this, QStringLiteral("The picture could not be saved as %1.\n%2").arg(*path, failed->description),
+        dialogs().message(this,
+                          QStringLiteral("The picture could not be saved as %1.\n%2").arg(*path, failed->description),
                           windowTitle(), MessageIcon::critical);
 }
 
