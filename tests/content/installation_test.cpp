@@ -3,6 +3,7 @@
 #include "bundled_content.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -66,4 +67,14 @@ TEST(Installation, InstalledCopyDrawsFromItsOwnProgramFolder)
                                {"--template", template_path, "--out", prefix.filePath(bundled.name + ".png")});
         EXPECT_EQ(render.exit_code, 0) << bundled.name.toStdString() << ": " << render.output.toStdString();
     }
+}
+
+// The web pane switches between these two blocks by their ids.
+TEST(Installation, StartPageCarriesBothStatusBlocks)
+{
+    QFile page(QDir(program_folder()).filePath("preload.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_TRUE(html.contains("id=\"stat1\""));
+    EXPECT_TRUE(html.contains("id=\"stat2\""));
 }
