@@ -10,12 +10,12 @@
 #include "model/settings.h"
 #include "output/picform.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>

@@ -29,7 +29,8 @@ class TemplateList;
 class Article : public QWidget, public CoverHost {
     Q_OBJECT
 public:
-    // Runs the startup sequence; the window is shown by the caller.
+    // Runs the startup sequence; the window is shown by the caller. Covers
+    // are drawn with `routines` (tests hand in routines of their own).
     explicit Article(AppState& app, const ObjectRoutines& routines = cover_routines(), QWidget* parent = nullptr);
     ~Article() override;
 
