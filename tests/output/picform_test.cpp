@@ -168,3 +168,12 @@ TEST_F(OutputWindowFixture, CmdExitAsksForTheExitSequence)
     control<QPushButton>("cmdExit").click();
     EXPECT_EQ(exit_requested.count(), 1);
 }
+
+TEST_F(OutputWindowFixture, AWindowShownBeforeAnyCoverIsDrawnShowsAnEmptyViewport)
+{
+    form.Res(0);
+    EXPECT_EQ(control<PersistentPictureBox>("Picout").persistent_image().pixelColor(316, 275), QColor(Qt::darkGray));
+    form.Res(1);
+    EXPECT_TRUE(control<QWidget>("Pic").size().isEmpty());
+    EXPECT_EQ(control<QScrollBar>("Vbar").maximum(), 8250);
+}
