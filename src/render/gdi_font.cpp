@@ -45,16 +45,18 @@ double GdiFont::text_width(const QString& text) const
     return metrics_.horizontalAdvance(text) * x_scale_;
 }
 
-bool has_only_left_to_right_letters(const QString& text)
+bool text_reads_right_to_left(const QString& text, bool right_to_left_mode)
 {
-    bool left_to_right = false;
+    bool has_left_to_right = false;
+    bool has_right_to_left = false;
     for (const QChar c : text) {
         const QChar::Direction direction = c.direction();
-        if (direction == QChar::DirR || direction == QChar::DirAL)
-            return false;
-        left_to_right = left_to_right || direction == QChar::DirL;
+        has_right_to_left = has_right_to_left || direction == QChar::DirR || direction == QChar::DirAL;
+        has_left_to_right = has_left_to_right || direction == QChar::DirL;
     }
-    return left_to_right;
+    if (has_left_to_right != has_right_to_left)
+        return has_right_to_left;
+    return right_to_left_mode;
 }
 
 QTransform text_transform(const GdiFont& font)
@@ -69,8 +71,8 @@ void draw_text_at_origin(QPainter& painter, const QString& text, const GdiFont& 
                          bool right_to_left)
 {
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setLayoutDirection(right_to_left && !has_only_left_to_right_letters(text) ? Qt::RightToLeft
-                                                                                     : Qt::LeftToRight);
+    painter.setLayoutDirection(text_reads_right_to_left(text, right_to_left) ? Qt::RightToLeft
+                                                                             : Qt::LeftToRight);
     painter.setPen(colour);
     painter.setFont(font.font());
     painter.setTransform(text_transform(font), true);

@@ -53,13 +53,14 @@ private:
 // The turn and horizontal scale the font is drawn with.
 QTransform text_transform(const GdiFont& font);
 
-// Latin (or other left-to-right) letters and no Hebrew or Arabic ones.
-bool has_only_left_to_right_letters(const QString& text);
+// A text whose letters all read one way reads that way whatever the mode,
+// so a web address or an English sentence on a Hebrew cover (or a Hebrew
+// notice on an English one) keeps its punctuation where it belongs. Mixed
+// texts and texts without letters read in the mode's direction.
+bool text_reads_right_to_left(const QString& text, bool right_to_left_mode);
 
 // Draws `text` with the top-left of its character cell at the painter's
-// origin. In right-to-left mode a text reads from the right, so Hebrew and
-// mixed lines order correctly, unless all its letters read from the left: a
-// web address or an English sentence keeps its punctuation where it belongs.
+// origin, in the reading order text_reads_right_to_left gives.
 void draw_text_at_origin(QPainter& painter, const QString& text, const GdiFont& font, QColor colour,
                          bool right_to_left);
 

@@ -196,10 +196,13 @@ TEST_F(DrawString, SentencePeriodFollowsTheTextsOwnReadingOrder)
     struct Case {
         const char* text;
         const char* face;
+        bool right_to_left_paper;
         bool period_on_the_left;
     };
-    for (const Case& c : {Case{"שלום עולם.", "David CLM", true}, Case{"Not official.", "Liberation Sans", false}}) {
-        paper(6000, 1500, true);
+    for (const Case& c : {Case{"שלום עולם.", "David CLM", true, true}, Case{"Not official.", "Liberation Sans", true, false},
+                          Case{"שלום עולם.", "David CLM", false, true},
+                          Case{"Not official.", "Liberation Sans", false, false}}) {
+        paper(6000, 1500, c.right_to_left_paper);
         object("<object num='1'><objdim left='0' top='0' width='6000' height='1500'/></object>");
         draw_string(context, StringStyle{0, c.face, 40, false, false, 177}, 0, QString::fromUtf8(c.text), "right", 0);
         const QImage& image = surface.image();
