@@ -9,6 +9,7 @@
 #include "model/paths.h"
 #include "model/settings.h"
 #include "output/picform.h"
+#include "render/pictures.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ Article::Article(AppState& app, const ObjectRoutines& routines, QWidget* parent)
       routines_(routines),
       edition_(EditionSettings::load(app.program_folder)),
       edition_title_(QCoreApplication::applicationName()),
-      nopic_picture_(placeholder_picture(app.program_folder)),
+      nopic_picture_(load_nopic_picture(app.program_folder)),
       hit_area_pointer_(hit_area_pointer(app.program_folder))
 {
     build_controls();

@@ -21,16 +21,6 @@ QCursor hit_area_pointer(const QString& program_folder)
     return QCursor(QPixmap::fromImage(pen), 3, 29);  // the pen's tip
 }
 
-QImage placeholder_picture(const QString& program_folder)
-{
-    QImage picture = program_image(program_folder, "nopic.png");
-    if (picture.isNull()) {
-        picture = QImage(160, 120, QImage::Format_RGB32);
-        picture.fill(QColor(224, 224, 224));
-    }
-    return picture;
-}
-
 QImage picture_hit_area_sign(const QString& program_folder)
 {
     return program_image(program_folder, "hitarea.png");

@@ -1,7 +1,6 @@
 #pragma once
 // The main window's own pictures, installed in the program folder's images
-// folder: the pointer over hit areas, the placeholder of empty picture
-// frames and the sign on picture hit areas.
+// folder: the pointer over hit areas and the sign on picture hit areas.
 #include <QCursor>
 #include <QImage>
 #include <QString>
@@ -10,9 +9,6 @@ namespace tarvelo {
 
 // A pointing hand when the picture is missing.
 QCursor hit_area_pointer(const QString& program_folder);
-
-// A plain grey picture when the file is missing.
-QImage placeholder_picture(const QString& program_folder);
 
 // Null when the file is missing.
 QImage picture_hit_area_sign(const QString& program_folder);

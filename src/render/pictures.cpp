@@ -98,9 +98,12 @@ void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, 
     }
 }
 
-QImage nopic_placeholder()
+QImage load_nopic_picture(const QString& program_folder)
 {
-    QImage picture(160, 120, QImage::Format_RGB32);
+    QImage picture(program_folder + "/images/nopic.png");
+    if (!program_folder.isEmpty() && !picture.isNull())
+        return picture;
+    picture = QImage(160, 120, QImage::Format_RGB32);
     picture.fill(QColor(236, 236, 236));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -21,7 +21,8 @@ std::optional<RecordError> draw_koteret(RenderContext& context);
 // as its colour AND the tint.
 void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, int32_t tint);
 
-// The placeholder of an empty picture frame (the picture of `nopic`).
-QImage nopic_placeholder();
+// The placeholder of an empty picture frame (the picture of `nopic`):
+// images/nopic.png of the program folder, or a drawn one when it is missing.
+QImage load_nopic_picture(const QString& program_folder);
 
 }  // namespace tarvelo

@@ -16,7 +16,7 @@ public:
     std::map<int, QRectF> text_hit_areas;
     std::map<int, QRectF> picture_hit_areas;
     QImage pickoteret_picture;
-    QImage nopic_picture = nopic_placeholder();
+    QImage nopic_picture = load_nopic_picture(QString());
     bool coll_is_visible = false;
     int32_t coll_back_colour = 0;
     bool kotxt_is_visible = false;

@@ -5,6 +5,7 @@
 #include "model/settings.h"
 #include "model/template_file.h"
 #include "output/save_cover_image.h"
+#include "render/pictures.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv)
     host.version = version;
     host.title = parser.value(edition_option);
     host.folder = app.program_folder;
+    host.nopic_picture = load_nopic_picture(app.program_folder);
     const EditionSettings edition = EditionSettings::load(app.program_folder);
     Surface surface;
     RenderContext context{app, surface, host, edition};
