@@ -47,9 +47,11 @@ int clamp_channel(double value)
 template <typename Change>
 void change_pixels(QImage& image, Change change)
 {
+    // Hoisted: QImage::width is an out-of-line call.
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const int alpha = qAlpha(line[x]);
             if (alpha == 255)
                 line[x] = change(line[x]) | 0xFF000000u;
@@ -62,9 +64,10 @@ void change_pixels(QImage& image, Change change)
 // True when every pixel is either fully opaque or fully transparent.
 bool has_hard_alpha(const QImage& image)
 {
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const int alpha = qAlpha(line[x]);
             if (alpha != 0 && alpha != 255)
                 return false;
@@ -75,9 +78,10 @@ bool has_hard_alpha(const QImage& image)
 
 void harden_alpha(QImage& image)
 {
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             line[x] = qAlpha(line[x]) >= 128 ? (qUnpremultiply(line[x]) | 0xFF000000u) : 0u;
     }
 }
@@ -373,10 +377,28 @@ std::optional<QImage> ImageComponent::GetPicture() const
 {
     if (image_.isNull())
         return std::nullopt;
+    // The see-through parts over the fill colour, one premultiplied blend a pixel.
+    const QRgb fill = rgb_from_value(fill_colour_);
     QImage picture(image_.size(), QImage::Format_RGB32);
-    picture.fill(rgb_from_value(fill_colour_));
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, image_);
+    const int width = image_.width();
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = from[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 255) {
+                to[x] = pixel;
+            } else if (alpha == 0) {
+                to[x] = fill;
+            } else {
+                const int rest = 255 - alpha;
+                to[x] = qRgb(qRed(pixel) + (qRed(fill) * rest + 127) / 255,
+                             qGreen(pixel) + (qGreen(fill) * rest + 127) / 255,
+                             qBlue(pixel) + (qBlue(fill) * rest + 127) / 255);
+            }
+        }
+    }
     return picture;
 }
 

@@ -44,15 +44,24 @@ QImage at_surface_scale(const QImage& picture, const Surface& surface)
 
 void draw_stretched(Surface& surface, const QImage& picture, const QRect& box)
 {
+    if (surface.image().isNull())
+        return;
     QPainter painter(&surface.image());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(box, picture);
 }
 
+void copy_onto(Surface& surface, const QImage& picture, const QPoint& corner)
+{
+    if (surface.image().isNull())
+        return;
+    QPainter painter(&surface.image());
+    painter.drawImage(corner, picture);
+}
+
 void draw_at_own_size(Surface& surface, const QImage& picture, const QPoint& corner)
 {
-    QPainter painter(&surface.image());
-    painter.drawImage(corner, at_surface_scale(picture, surface));
+    copy_onto(surface, at_surface_scale(picture, surface), corner);
 }
 
 QString child_text(pugi::xml_node object, const char* name)
@@ -63,6 +72,22 @@ QString child_text(pugi::xml_node object, const char* name)
 int32_t colour_of(pugi::xml_node object, const char* name)
 {
     return to_int32(object.child(name).child_value()).value_or(0);
+}
+
+// The user's picture made to fill its frame: stretched when upright; turned
+// otherwise, with the uncovered corners and near-key colours in the key
+// colour, so the masked copy lets the cover show through them.
+QImage frame_picture(ImageComponent& image, int16_t angle, const QSize& box)
+{
+    if (angle == 0) {
+        const std::optional<QImage> picture = image.GetPicture();
+        return picture ? picture->scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : QImage();
+    }
+    (void)image.Rotate(-angle, key_colour);
+    (void)image.Resize(box.width(), box.height());
+    (void)image.ReplaceColour(0xFD0001, key_colour, 10);
+    (void)image.ReplaceColour(0xD5211E, key_colour, 10);
+    return image.GetPicture().value_or(QImage());
 }
 
 // A store value with a folder part is a path of its own; a bare name is a
@@ -133,29 +158,29 @@ std::optional<RecordError> draw_picture(RenderContext& context)
     if (name == "nopic")
         return std::nullopt;
 
-    ImageComponent image;
     const QString path = stored_picture_path(context, name);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        (void)image.LoadFromPicture(host.nopic());
-    } else if (image.LoadFile(path)) {
-        return std::nullopt;  // unreadable: nothing to draw
-    }
-
+    const bool placeholder = path.isEmpty() || !QFileInfo(path).isFile();
     const int16_t angle = to_int16(state.current_object.child("objdim").attribute("angel").value()).value_or(0);
     const QRect box = box_pixels(surface, state);
-    if (angle == 0) {
-        if (const std::optional<QImage> picture = image.GetPicture())
-            draw_stretched(surface, *picture, box);
+    const QString source = placeholder ? QStringLiteral("nopic ") + QString::number(host.nopic().cacheKey())
+                                       : file_identity(path);
+    const QString key = source + QChar(0) + QString::number(angle) + QChar(0) + QString::number(box.width()) + 'x' +
+                        QString::number(box.height());
+    const QImage& framed = surface.framed_pictures().get(key, [&] {
+        ImageComponent image;
+        if (placeholder)
+            (void)image.LoadFromPicture(host.nopic());
+        else if (image.LoadFile(path))
+            return QImage();  // unreadable: nothing to draw
+        return frame_picture(image, angle, box.size());
+    });
+    if (framed.isNull())
         return std::nullopt;
-    }
-    (void)image.Rotate(-angle, key_colour);
-    (void)image.Resize(box.width(), box.height());
-    // Near-key colours of the picture itself turn see-through as well.
-    (void)image.ReplaceColour(0xFD0001, key_colour, 10);
-    (void)image.ReplaceColour(0xD5211E, key_colour, 10);
-    if (const std::optional<QImage> picture = image.GetPicture()) {
-        host.set_pickoteret(*picture);
-        TransparentBlt(surface.image(), *picture, box.left(), box.top(), 0xFFFFFF);
+    if (angle == 0) {
+        copy_onto(surface, framed, box.topLeft());
+    } else {
+        host.set_pickoteret(framed);
+        TransparentBlt(surface.image(), framed, box.left(), box.top(), 0xFFFFFF);
     }
     return std::nullopt;
 }

@@ -119,6 +119,8 @@ void set_shape_tools(QPainter& painter, QColor outline, int line_width, int16_t 
 
 void Surface::draw_polygon(const QPolygon& points)
 {
+    if (image_.isNull())  // a paper of no size has nothing to draw on
+        return;
     QPainter painter(&image_);
     set_shape_tools(painter, colour_from_value(line_colour), line_width_, fill_pattern_, colour_from_value(fill_colour));
     painter.drawPolygon(points);
@@ -126,6 +128,8 @@ void Surface::draw_polygon(const QPolygon& points)
 
 void Surface::draw_ellipse(QPointF centre, double x_radius, double y_radius, int32_t outline_colour)
 {
+    if (image_.isNull())
+        return;
     QPainter painter(&image_);
     set_shape_tools(painter, colour_from_value(outline_colour), line_width_, fill_pattern_,
                     colour_from_value(fill_colour));
@@ -159,6 +163,9 @@ void Surface::print(const QString& text, const GdiFont& gdi_font)
     const double width = text_width(text, gdi_font);
     const double page_x = right_to_left ? width_twips_ - current_x - width : current_x;
     const double scale = 1 / twips_per_pixel_;
+    current_x += width;
+    if (image_.isNull())
+        return;
 
     QPainter painter(&image_);
     if (LargeTextCache::wanted(gdi_font)) {
@@ -168,8 +175,6 @@ void Surface::print(const QString& text, const GdiFont& gdi_font)
         painter.translate(page_x * scale, current_y * scale);
         draw_text_at_origin(painter, text, gdi_font, colour_from_value(text_colour), right_to_left);
     }
-
-    current_x += width;
 }
 
 }  // namespace tarvelo

@@ -5,6 +5,7 @@
 #include "render/render_cover.h"
 #include "support/test_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -163,6 +164,30 @@ TEST_F(PictureDrawing, UnturnedPicturesAreStretchedToTheBox)
         EXPECT_EQ(pixel(20, 20), Qt::red) << angel;
         EXPECT_EQ(pixel(119, 119), Qt::red) << angel;
         EXPECT_EQ(pixel(19, 19), paper_colour) << angel;
+    }
+}
+
+TEST_F(PictureDrawing, FramedPicturesAreKeptUntilTheFileChanges)
+{
+    version("<pictures obj='1'>kept.png</pictures>");
+    for (const std::string angel : {"", "angel='30'"}) {
+        object(picture_object(angel));
+        save_picture(temppic("kept.png"), filled(30, 30, Qt::green));
+        paper(6000, 6000);
+        draw_picture(context);
+        const QImage first = surface.image();
+        paper(6000, 6000);
+        draw_picture(context);
+        EXPECT_EQ(surface.image(), first) << angel;  // the kept picture draws the same
+
+        // The picture editor rewrites the file: a new size and time frame it again.
+        QFile::remove(temppic("kept.png"));
+        save_picture(temppic("kept.png"), filled(40, 40, Qt::yellow));
+        QFile(temppic("kept.png")).setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                               QFileDevice::FileModificationTime);
+        paper(6000, 6000);
+        draw_picture(context);
+        EXPECT_EQ(pixel(70, 70), Qt::yellow) << angel;
     }
 }
 
