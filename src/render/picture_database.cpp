@@ -1,6 +1,7 @@
 #include "render/picture_database.h"
 
 #include "render/image_component.h"
+#include "render/picture_cache.h"
 #include "render/picture_readers.h"
 
 #include <QDir>
@@ -90,6 +91,15 @@ QByteArray embedded_picture(const QByteArray& value)
 std::optional<RecordError> load_db_image(CoverHost& host, std::string_view table, const QString& title)
 {
     const QString path = picture_database_path(host.program_folder(), host.application_title());
+    // The databases are read-only content: a picture once decoded is kept
+    // for as long as its database file stays the same.
+    static PictureCache decoded(16);
+    const QString key = file_identity(path) + QChar(0) + QString::fromLatin1(table.data(), qsizetype(table.size())) +
+                        QChar(0) + title.toCaseFolded();
+    if (const QImage* kept = decoded.find(key)) {
+        host.set_pickoteret(*kept);
+        return std::nullopt;
+    }
     const DbImageBytes found = read_db_image_bytes(path, table, title);
     if (!found.bytes)
         return RecordError{found.error};
@@ -99,7 +109,7 @@ std::optional<RecordError> load_db_image(CoverHost& host, std::string_view table
     const std::optional<QImage> picture = image.GetPicture();
     if (!picture)
         return RecordError{QStringLiteral("The picture of \"%1\" is empty").arg(title)};
-    host.set_pickoteret(*picture);
+    host.set_pickoteret(decoded.put(key, *picture));
     return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 // The output surface: the one retained picture on which a cover is drawn,
 // addressed in twips and kept as pixels at a fixed twips-per-pixel, with the
 // drawing settings that the drawing routines hand on to each other.
-#include "render/framed_picture_cache.h"
+#include "render/picture_cache.h"
 #include "render/gdi_font.h"
 #include "render/large_text_cache.h"
 
@@ -94,7 +94,8 @@ public:
     // runs leftward from it.
     void print(const QString& text, const GdiFont& font);
 
-    FramedPictureCache& framed_pictures() { return framed_pictures_; }
+    // The user's pictures as framed for their objects.
+    PictureCache& framed_pictures() { return framed_pictures_; }
 
 private:
     double twips_per_pixel_;
@@ -104,7 +105,7 @@ private:
     int16_t fill_pattern_ = fill_none;
     QImage image_;
     LargeTextCache large_text_;
-    FramedPictureCache framed_pictures_;
+    PictureCache framed_pictures_{8};
 };
 
 }  // namespace tarvelo

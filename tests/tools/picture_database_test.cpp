@@ -6,6 +6,7 @@
 #include "render/value_cover_host.h"
 #include "support/test_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -160,6 +161,14 @@ TEST_P(PictureDatabase, LoadDbImagePutsThePictureIntoPickoteretAndClosesTheFile)
 
     // The other edition's database is not there.
     host.title = "Lumiset";
+    EXPECT_TRUE(load_db_image(host, logobank_table, "Daily Planet"));
+
+    // A database replaced on disk is read again, not answered from memory.
+    host.title = "Tarvelo";
+    const QString installed = program.filePath(QFileInfo(database(GetParam(), "trvdb")).fileName());
+    ASSERT_TRUE(QFile::remove(installed));
+    ASSERT_TRUE(QFile::copy(database(GetParam(), "lmdb"), installed));
+    QFile(installed).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     EXPECT_TRUE(load_db_image(host, logobank_table, "Daily Planet"));
 }
 
