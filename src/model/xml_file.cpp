@@ -1,5 +1,7 @@
 #include "model/xml_file.h"
 
+#include "model/xml_serializer.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QByteArray>
@@ -150,20 +152,15 @@ XmlLoadResult load_xml_string(pugi::xml_document& doc, const std::string& text, 
 
 XmlSaveResult save_xml_file(const pugi::xml_document& doc, const QString& path)
 {
-    struct Writer : pugi::xml_writer {
-        QByteArray bytes;
-        void write(const void* data, size_t size) override
-        {
-            bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-        }
-    } writer;
-    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    writer.bytes.append("\r\n");
-
+    std::vector<std::string> pieces = serialize_xml(doc);
+    pieces.emplace_back("\r\n");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
-    if (file.write(writer.bytes) != writer.bytes.size() || !file.commit())
+    for (const std::string& piece : pieces)
+        if (file.write(piece.data(), static_cast<qint64>(piece.size())) != static_cast<qint64>(piece.size()))
+            return {false, file.errorString()};
+    if (!file.commit())
         return {false, file.errorString()};
     return {true, {}};
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Writing a document as XML text, exactly as pugixml writes it without
+// formatting. A large document (a store of many templates) is written by
+// several threads at once, one run of the root's children each.
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+
+// The text of the document, as pieces to be written one after the other.
+std::vector<std::string> serialize_xml(const pugi::xml_document& doc);
+
+}  // namespace tarvelo
