@@ -5,12 +5,12 @@
 #include "render/sqlite_handles.h"
 #include "render/value_cover_host.h"
 #include "support/test_files.h"
+#include "support/tool_run.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,18 +18,11 @@ using namespace tarvelo;
 
 namespace {
 
-struct ToolRun {
-    int exit_code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using test::ToolRun;
 
 ToolRun run_picdb(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/tarvelo-picdb", arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return test::run_tool("tarvelo-picdb", arguments);
 }
 
 QString fixture(const QString& name)

@@ -1,9 +1,9 @@
 #include "model/app_state.h"
 #include "output/save_cover_image.h"
 #include "support/test_files.h"
+#include "support/tool_run.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,14 +18,11 @@ const QByteArray striped_template =
 // Runs the tool with `appdata` as the user's folder; returns its exit code.
 int render_with_appdata(const QString& appdata, const QStringList& arguments)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("appdata", appdata);
-    process.setProcessEnvironment(environment);
-    process.start(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/tarvelo-render", arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    EXPECT_TRUE(process.readAllStandardError().isEmpty());
-    return process.exitCode();
+    const test::ToolRun run = test::run_tool("tarvelo-render", arguments, environment);
+    EXPECT_TRUE(run.err.isEmpty());
+    return run.exit_code;
 }
 
 }  // namespace

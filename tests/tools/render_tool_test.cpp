@@ -1,7 +1,7 @@
 #include "support/test_files.h"
+#include "support/tool_run.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -10,18 +10,11 @@ using namespace tarvelo;
 
 namespace {
 
-struct ToolRun {
-    int exit_code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using test::ToolRun;
 
 ToolRun run_render(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/tarvelo-render", arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return test::run_tool("tarvelo-render", arguments);
 }
 
 const QByteArray small_template =
