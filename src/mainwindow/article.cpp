@@ -11,7 +11,6 @@
 #include "output/picform.h"
 #include "render/pictures.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -222,9 +221,7 @@ void Article::closeEvent(QCloseEvent* event)
 void Article::showme_Click()
 {
     output_surface();
-    // Option 0 of the output window's view options fits, any other shows full size.
-    const QList<QAbstractButton*> options = picform_->findChildren<QAbstractButton*>("showme");
-    picform_->Res(options.isEmpty() || options.first()->isChecked() ? 0 : 1);
+    picform_->Res(picform_->chosen_view());
     picform_->exec();
 }
 

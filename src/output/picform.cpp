@@ -210,6 +210,11 @@ void PicForm::Res(int16_t mode)
     }
 }
 
+int16_t PicForm::chosen_view() const
+{
+    return showme[0]->isChecked() ? 0 : 1;
+}
+
 void PicForm::makesmall()
 {
     Pic->hide();

@@ -35,6 +35,8 @@ public:
     void Res(int16_t mode);
     // Hides the full-size canvas and its scroll bars.
     void makesmall();
+    // The view mode the showme options choose: 0 while option 0 is selected.
+    int16_t chosen_view() const;
 
     // Part of the program's exit sequence: the fonts added when the window
     // was made are taken away again.
