@@ -108,6 +108,8 @@ void measure(const char* format, const QString& program_folder)
     Surface surface;
     RenderContext context{app, surface, host, edition};
 
+    // The first drawing decodes and frames every picture; later ones reuse them.
+    const double first = bench::median_ms(1, [&] { render_cover(context); });
     const double cover = bench::median_ms(runs, [&] { render_cover(context); });
     const double fetching = bench::median_ms(runs, [&] {
         (void)load_db_image(host, logobank_table, "Daily Planet");
@@ -116,6 +118,7 @@ void measure(const char* format, const QString& program_folder)
     if (!host.error_messages.isEmpty())
         std::fprintf(stderr, "pictures: %s\n", qPrintable(host.error_messages.first()));
     const std::string prefix = std::string("pictures_") + format;
+    bench::report((prefix + "_render_cover_first").c_str(), first, "ms");
     bench::report((prefix + "_render_cover_median").c_str(), cover, "ms");
     bench::report((prefix + "_load_db_image_median").c_str(), fetching, "ms");
     bench::report((prefix + "_load_db_image_share").c_str(), 100.0 * fetching / cover, "%");
