@@ -126,26 +126,30 @@ StoreSaveResult save_store(AppState& app)
     return {true, {}};
 }
 
+// The id is walked to, not put into a query: a valid name such as "a::b"
+// would not parse as one.
 pugi::xml_node select_template_entry(const pugi::xml_document& store, const std::string& template_id)
 {
     if (!is_valid_xml_name(template_id))
         return {};
-    return select_one(store, "data/" + template_id);
+    return store.child("data").child(template_id.c_str());
 }
 
 pugi::xml_node select_version(const pugi::xml_document& store, const std::string& template_id, int version)
 {
-    if (!is_valid_xml_name(template_id) || version < 1)
+    if (version < 1)
         return {};
-    // Positions in these queries count from 1.
-    return select_one(store, "data/" + template_id + "/girsa[" + std::to_string(version) + "]");
+    int position = 0;
+    for (pugi::xml_node girsa : select_template_entry(store, template_id).children("girsa"))
+        if (++position == version)
+            return girsa;
+    return {};
 }
 
 pugi::xpath_node_set select_versions(const pugi::xml_document& store, const std::string& template_id)
 {
-    if (!is_valid_xml_name(template_id))
-        return {};
-    return store.select_nodes(("data/" + template_id + "/girsa").c_str());
+    const pugi::xml_node entry = select_template_entry(store, template_id);
+    return entry ? entry.select_nodes("girsa") : pugi::xpath_node_set();
 }
 
 pugi::xpath_node_set select_text_lines(pugi::xml_node version, int object_num)

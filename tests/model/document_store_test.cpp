@@ -73,6 +73,17 @@ TEST_F(StoreFixture, VersionsAreAddressedFromOne)
     EXPECT_FALSE(select_version(app.textdata_doc, "t", 0));
 }
 
+TEST_F(StoreFixture, IdsWithColonsAreSelectedLikeAnyOther)
+{
+    // Valid names that would not parse as a path query.
+    for (const char* id : {"a::b", "a:", ":a", "ns:cover"}) {
+        ASSERT_TRUE(load_store(app, id).ok) << id;
+        EXPECT_TRUE(select_version(app.textdata_doc, id, 1)) << id;
+        EXPECT_EQ(select_versions(app.textdata_doc, id).size(), 1u) << id;
+        EXPECT_TRUE(save_store(app).ok) << id;
+    }
+}
+
 TEST_F(StoreFixture, LazyTextLinesAndTheTwoAttributeTakeOverRule)
 {
     load_store(app, "t");
