@@ -179,8 +179,12 @@ void Article::fill_template_list()
 {
     const QStringList files =
         QDir(templates_folder(app_.program_folder)).entryList({"*.xml"}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        tavnit_->addItem(file.chopped(4));
+    // The item keeps its file's own name: the filter also matches ".XML",
+    // which the shown name plus ".xml" would not find on a case-sensitive disk.
+    for (const QString& file : files) {
+        auto* item = new QListWidgetItem(file.chopped(4), tavnit_);
+        item->setData(Qt::UserRole, file);
+    }
 }
 
 // Shows the start page once the web panes exist.

@@ -36,7 +36,7 @@ void Article::viewpic()
 
     const QSizeF surface_twips(surface.width_twips(), surface.height_twips());
     const FittedBox fitted = fit_to_box(prev_->height(), prev_->width(), surface_twips);
-    prev_->show_fitted_copy(surface.image(), QRectF(fitted.x, fitted.y, fitted.w, fitted.h).toRect());
+    prev_->show_fitted_copy(surface.image(), fitted_copy_rect(fitted));
 
     if (hit_area_flag_empty()) {
         const double r = hit_area_scale(fitted, prev_->size(), surface_twips);

@@ -51,8 +51,13 @@ void Article::tavnit_Click()
     kotxt_->hide();
     prev_->repaint();
 
-    const QString path = templates_folder(app_.program_folder) + QDir::separator() + item->text() + ".xml";
-    const bool template_loaded = load_template(app_.template_doc, path);
+    // A template that cannot be read leaves the one held before in place.
+    const QString file = item->data(Qt::UserRole).toString();
+    const QString path = templates_folder(app_.program_folder) + QDir::separator() + file;
+    pugi::xml_document loaded;
+    const bool template_loaded = load_template(loaded, path);
+    if (template_loaded)
+        app_.template_doc.reset(loaded);
     const std::string id = tarvelo::template_id(app_.template_doc);
     set_tag(title_, QString::fromStdString(id));
     app_.paper_align = template_paper_align(app_.template_doc);

@@ -12,8 +12,6 @@ class HitArea : public QLabel {
 public:
     HitArea(int index, QWidget* parent);
 
-    int index() const { return index_; }
-
     // Element `index` as a copy of this model element (tooltip, background
     // style, colours), parented like it and still hidden.
     HitArea* clone_as(int index) const;

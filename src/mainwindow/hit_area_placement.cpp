@@ -1,8 +1,18 @@
 #include "mainwindow/hit_area_placement.h"
 
-#include <cmath>
+#include "model/conversions.h"
 
 namespace tarvelo {
+namespace {
+
+// Halves go to the even pixel, as every conversion to a whole number does.
+QRect to_pixel_rect(double x, double y, double w, double h)
+{
+    const auto px = [](double value) { return static_cast<int>(round_half_even(value)); };
+    return QRect(px(x), px(y), px(w), px(h));
+}
+
+}  // namespace
 
 double hit_area_scale(const FittedBox& fitted, const QSize& preview, const QSizeF& surface_twips)
 {
@@ -15,9 +25,13 @@ double hit_area_scale(const FittedBox& fitted, const QSize& preview, const QSize
 
 QRect place_hit_area(const QRectF& full_box, double r, double x0, double y0)
 {
-    const auto px = [](double value) { return static_cast<int>(std::lround(value)); };
-    return QRect(px(x0 + full_box.left() * r), px(y0 + full_box.top() * r), px(full_box.width() * r),
-                 px(full_box.height() * r));
+    return to_pixel_rect(x0 + full_box.left() * r, y0 + full_box.top() * r, full_box.width() * r,
+                         full_box.height() * r);
+}
+
+QRect fitted_copy_rect(const FittedBox& fitted)
+{
+    return to_pixel_rect(fitted.x, fitted.y, fitted.w, fitted.h);
 }
 
 }  // namespace tarvelo

@@ -24,6 +24,9 @@ TEST(HitAreaPlacement, ScalesFullSizeBoxesOntoTheFittedCopy)
 {
     // The hit area at full-size left 800, width 400, with r 0.25 and x0 100.
     EXPECT_EQ(place_hit_area(QRectF(800, 40, 400, 200), 0.25, 100, 0), QRect(300, 10, 100, 50));
+    // Halves go to the even pixel, for the hit areas and the copy under them alike.
+    EXPECT_EQ(place_hit_area(QRectF(2, 6, 10, 14), 0.25, 0, 0), QRect(0, 2, 2, 4));
+    EXPECT_EQ(fitted_copy_rect(FittedBox{.x = 4.5, .y = 5.5, .h = 200.5, .w = 100.5}), QRect(4, 6, 100, 200));
 
     // A square cover in a tall box is fitted by width and moved down by y0.
     const QSizeF square(6000, 6000);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
@@ -46,13 +47,17 @@ TEST_F(ArticleTest, ListsTemplateFileNamesWithoutTheirExtension)
 {
     write_file(program + "/templates/a.xml.xml", "<template/>");
     write_file(program + "/templates/notes.txt", "");
+    QFile::copy(program + "/templates/two.xml", program + "/templates/Cover.XML");
     open_window();
     QStringList names;
     auto* list = control<TemplateList>("tavnit");
     for (int i = 0; i < list->count(); ++i)
         names << list->item(i)->text();
-    EXPECT_EQ(names, QStringList({"a.xml", "tall", "two"}));
+    EXPECT_EQ(names, QStringList({"Cover", "a.xml", "tall", "two"}));
     EXPECT_EQ(list->currentItem(), nullptr);
+    // Listed under its name, the file is found by its own extension.
+    choose_template("Cover");
+    EXPECT_EQ(window->template_id(), "two");
 }
 
 TEST(CaptionVersion, JoinsMinorAndRevisionWithoutLeadingZeros)

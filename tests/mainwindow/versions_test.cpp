@@ -242,6 +242,21 @@ TEST_F(ArticleTest, AChoiceWhoseSaveFailsKeepsTheShownTemplateAndItsEdits)
     EXPECT_FALSE(window->edited_mark_empty());
 }
 
+TEST_F(ArticleTest, AnUnreadableTemplateLeavesTheShownOneInPlace)
+{
+    write_file(program + "/templates/broken.xml", "<template id=\"broken\"><objects>");
+    install_store();
+    open_window();
+    choose_template("tall");
+    choose_version(3);
+    choose_template("broken");
+    EXPECT_EQ(window->template_id(), "tall");
+    EXPECT_EQ(control<QScrollBar>("Scroll")->maximum(), 3);
+    EXPECT_EQ(app.current_version, select_version(app.textdata_doc, "tall", 3));
+    ASSERT_EQ(window->katava().count(2), 1u);
+    EXPECT_TRUE(answers.calls.empty());
+}
+
 TEST_F(ArticleTest, ATemplateIdThatCannotNameAnElementIsReported)
 {
     write_file(program + "/templates/bad.xml",
