@@ -10,6 +10,7 @@ namespace tarvelo {
 struct AppState {
     QString appdata_dir;       // per-user workspace folder, no trailing separator
     pugi::xml_document config_doc;
+    bool config_unreadable = false;    // the settings file exists but did not load
     QString interface_lang;
     QString textdata_path;     // document store in use for the whole run
     bool textdata_unreadable = false;  // the file at textdata_path exists but did not load

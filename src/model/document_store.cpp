@@ -2,8 +2,6 @@
 
 #include "model/xml_file.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -33,12 +31,6 @@ pugi::xml_node select_one(pugi::xml_node context, const std::string& query)
 std::string obj_predicate(int object_num)
 {
     return "[@obj='" + std::to_string(object_num) + "']";
-}
-
-QString aside_name(const QString& path)
-{
-    return path + QStringLiteral(".unreadable-") +
-           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
 }  // namespace
@@ -113,11 +105,10 @@ StoreSaveResult save_store(AppState& app)
         if (entry.type() == pugi::node_element && !is_valid_xml_name(entry.name()))
             return {false, QStringLiteral("The store holds an invalid element name \"%1\".")
                                .arg(QString::fromUtf8(entry.name()))};
-    if (app.textdata_unreadable && QFileInfo::exists(app.textdata_path)) {
-        const QString aside = aside_name(app.textdata_path);
-        if (!QFile::rename(app.textdata_path, aside))
-            return {false, QStringLiteral("The unreadable store %1 could not be kept aside as %2.")
-                               .arg(app.textdata_path, aside)};
+    if (app.textdata_unreadable) {
+        const XmlSaveResult kept = keep_unreadable_aside(app.textdata_path);
+        if (!kept.ok)
+            return {false, kept.error};
         app.textdata_unreadable = false;
     }
     const XmlSaveResult saved = save_xml_file(app.textdata_doc, app.textdata_path);

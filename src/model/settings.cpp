@@ -2,6 +2,8 @@
 
 #include "model/paths.h"
 
+#include <QFileInfo>
+
 namespace tarvelo {
 
 std::string default_settings_text()
@@ -11,13 +13,24 @@ std::string default_settings_text()
 
 void load_settings(AppState& app)
 {
-    if (!load_xml_file(app.config_doc, settings_path(app.appdata_dir), true).ok)
+    const QString path = settings_path(app.appdata_dir);
+    app.config_unreadable = false;
+    if (!load_xml_file(app.config_doc, path, true).ok) {
+        app.config_unreadable = QFileInfo::exists(path);
         load_xml_string(app.config_doc, default_settings_text(), true);
+    }
 }
 
-XmlSaveResult store_settings(const AppState& app)
+XmlSaveResult store_settings(AppState& app)
 {
-    return save_xml_file(app.config_doc, settings_path(app.appdata_dir));
+    const QString path = settings_path(app.appdata_dir);
+    if (app.config_unreadable) {
+        const XmlSaveResult kept = keep_unreadable_aside(path);
+        if (!kept.ok)
+            return kept;
+        app.config_unreadable = false;
+    }
+    return save_xml_file(app.config_doc, path);
 }
 
 std::string setting_text(const AppState& app, const char* query)

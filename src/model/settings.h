@@ -12,8 +12,9 @@ std::string default_settings_text();
 // Loads appdata_dir/config.xml into app.config_doc, or the built-in default.
 void load_settings(AppState& app);
 
-// Writes the whole settings document as it stands.
-XmlSaveResult store_settings(const AppState& app);
+// Writes the whole settings document as it stands. A file that had failed to
+// load is first renamed aside.
+XmlSaveResult store_settings(AppState& app);
 
 // Text of the first element found by `query` ("interface/lang", "//jpgcompress").
 std::string setting_text(const AppState& app, const char* query);

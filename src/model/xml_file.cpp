@@ -2,7 +2,9 @@
 
 #include "model/xml_serializer.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QByteArray>
 
@@ -162,6 +164,17 @@ XmlSaveResult save_xml_file(const pugi::xml_document& doc, const QString& path)
             return {false, file.errorString()};
     if (!file.commit())
         return {false, file.errorString()};
+    return {true, {}};
+}
+
+XmlSaveResult keep_unreadable_aside(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {true, {}};
+    const QString aside =
+        path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!QFile::rename(path, aside))
+        return {false, QStringLiteral("The unreadable file %1 could not be kept aside as %2.").arg(path, aside)};
     return {true, {}};
 }
 

@@ -26,6 +26,10 @@ struct XmlSaveResult {
 // Writes the document as it stands, without reformatting.
 XmlSaveResult save_xml_file(const pugi::xml_document& doc, const QString& path);
 
+// Renames a file that exists but could not be read to its name with
+// ".unreadable-" and the date and time, so writing a new one loses nothing.
+XmlSaveResult keep_unreadable_aside(const QString& path);
+
 // Joins "<a><b/></a>" as "<a>" CR LF "<b/>" CR LF "</a>": the layout of the
 // seed store and of the default settings.
 std::string split_tags_into_lines(const std::string& text);

@@ -25,6 +25,16 @@ TEST(Settings, MissingOrBrokenFileGivesTheFourLineDefault)
     EXPECT_EQ(setting_text(app, "interface/lang"), "English");
     // The default lives in memory only.
     EXPECT_EQ(test::read_file(settings_path(folder.path())), QByteArray("<interface><lang>"));
+
+    // Storing keeps the broken file aside instead of overwriting it.
+    ASSERT_TRUE(store_settings(app).ok);
+    const QStringList aside = QDir(folder.path()).entryList({"config.xml.unreadable-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(test::read_file(QDir(folder.path()).filePath(aside[0])), QByteArray("<interface><lang>"));
+    EXPECT_EQ(test::read_file(settings_path(folder.path())),
+              QByteArray::fromStdString(default_settings_text() + "\r\n"));
+    ASSERT_TRUE(store_settings(app).ok);
+    EXPECT_EQ(QDir(folder.path()).entryList({"config.xml.unreadable-*"}).size(), 1);
 }
 
 TEST(Settings, EmptyInterfaceRootLoadsAndLeavesTheLanguageEmpty)
