@@ -112,6 +112,11 @@ QByteArray format_for_path(std::optional<ImageFormat> format, const QString& pat
 
 ImageResult ImageComponent::decode_from(QImageReader& reader)
 {
+    // Qt's own allocation limit (128 MB) would refuse photos of some 34
+    // megapixels with no word of why; max_pixels is the limit that holds, and
+    // this one only covers it for pictures of 64 bits a pixel.
+    constexpr int64_t bytes_per_megabyte = 1024 * 1024;
+    reader.setAllocationLimit(static_cast<int>((max_pixels * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
     if (!reader.canRead())
         return error(QStringLiteral("Not a picture: %1").arg(reader.errorString()));
     if (!is_accepted_format(reader.format()))

@@ -87,8 +87,15 @@ TEST(ImageComponent, RefusesWhatItCannotDo)
     EXPECT_TRUE(image.SaveFile(folder.filePath("no-such-folder/out.png")));
 }
 
-TEST(ImageComponent, RefusesADecompressionBomb)
+TEST(ImageComponent, RefusesADecompressionBombButLoadsALargePhoto)
 {
+    // 6000 x 6000, more than Qt's own allocation limit lets through.
+    ImageComponent photo;
+    const std::optional<ImageError> refused = photo.LoadFile(test::test_data("photo-6000.png"));
+    EXPECT_FALSE(refused) << refused->description.toStdString();
+    EXPECT_EQ(photo.ImageWidth(), 6000);
+
+
     // 194 KB that would decode to 40000 x 40000 pixels.
     ImageComponent image;
     const std::optional<ImageError> failed = image.LoadFile(test::test_data("bomb-40000.png"));
