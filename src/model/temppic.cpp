@@ -9,7 +9,8 @@ namespace tarvelo {
 
 bool is_bare_picture_name(const QString& name)
 {
-    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && !name.contains("..");
+    // Without a separator only "." and ".." name something outside the folder's files.
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains('/') && !name.contains('\\');
 }
 
 QString find_temppic_file(const QString& program_folder, const QString& appdata_dir, const QString& name)
