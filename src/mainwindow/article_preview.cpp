@@ -131,7 +131,7 @@ void Article::katava_MouseMove(int index)
     set_tag(prev_, QString::number(index));
     if (const auto area = katava_.find(index); area != katava_.end())
         area->second->set_raised(true);
-    setCursor(hit_area_pointer_);
+    prev_->setCursor(hit_area_pointer_);
 }
 
 void Article::gpic_MouseMove(int index)
@@ -140,12 +140,14 @@ void Article::gpic_MouseMove(int index)
     set_tag(prev_, QString::number(index));
     if (const auto area = gpic_.find(index); area != gpic_.end())
         area->second->set_raised(true);
-    setCursor(hit_area_pointer_);
+    prev_->setCursor(hit_area_pointer_);
 }
 
+// The pointer is the preview's, which its hit areas share: the window's
+// other controls keep their own when the pointer leaves a hit area for them.
 void Article::prev_MouseMove()
 {
-    unsetCursor();
+    prev_->unsetCursor();
 }
 
 void Article::katava_Click(int index)

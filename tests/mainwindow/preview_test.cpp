@@ -185,13 +185,15 @@ TEST_F(ArticleTest, PointingRaisesOneHitAreaAndShowsTheCustomPointer)
     HitArea* picture = window->gpic().at(3);
     move_pointer(text, QPoint(5, 5));
     EXPECT_TRUE(text->raised());
-    EXPECT_EQ(window->cursor().shape(), Qt::PointingHandCursor);  // no pointer picture in this folder
+    EXPECT_EQ(text->cursor().shape(), Qt::PointingHandCursor);  // no pointer picture in this folder
+    // Left for the list straight from the hit area, the pointer is the list's own there.
+    EXPECT_EQ(control<QWidget>("tavnit")->cursor().shape(), Qt::ArrowCursor);
     move_pointer(picture, QPoint(5, 5));
     EXPECT_FALSE(text->raised());
     EXPECT_TRUE(picture->raised());
     EXPECT_EQ(tag(control<PreviewBox>("prev")), "3");
     move_pointer(control<PreviewBox>("prev"), QPoint(2, 2));
-    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(picture->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(picture->raised());
 }
 
