@@ -39,7 +39,26 @@ void reset_line_and_fill(Surface& surface)
     surface.set_fill_pattern(fill_none);
 }
 
-// A shape filled and outlined in one colour: the star and the triangle.
+// The star and the triangle: a `polyparam` and one colour, in the element
+// `fillcolor`, to fill and outline them with. Empty when either is missing or
+// the colour does not convert.
+struct SolidShape {
+    pugi::xml_node polyparam;
+    int32_t fill = 0;
+};
+
+std::optional<SolidShape> solid_shape(pugi::xml_node object)
+{
+    const pugi::xml_node polyparam = object.child("polyparam");
+    const pugi::xml_node fill_element = object.child("fillcolor");
+    if (!polyparam || !fill_element)
+        return std::nullopt;
+    const std::optional<int32_t> fill = to_int32(fill_element.text().get());
+    if (!fill)
+        return std::nullopt;
+    return SolidShape{polyparam, *fill};
+}
+
 void draw_solid_polygon(Surface& surface, int32_t colour, const QPolygon& points)
 {
     surface.set_fill_pattern(fill_solid);
@@ -90,35 +109,29 @@ std::optional<RecordError> draw_circle(RenderContext& context)
 
 std::optional<RecordError> draw_polygon(RenderContext& context)
 {
-    const pugi::xml_node object = context.state.current_object;
-    const pugi::xml_node polyparam = object.child("polyparam");
-    const pugi::xml_node fill_element = object.child("fillcolor");
-    if (!polyparam || !fill_element)
+    const std::optional<SolidShape> shape = solid_shape(context.state.current_object);
+    if (!shape)
         return std::nullopt;
-    const std::optional<int16_t> pinot = to_int16(polyparam.attribute("pinot").value());
-    const std::optional<float> size = to_single(polyparam.attribute("size").value());
-    const std::optional<int32_t> fill = to_int32(fill_element.text().get());
-    if (!pinot || !size || !fill)
+    const std::optional<int16_t> pinot = to_int16(shape->polyparam.attribute("pinot").value());
+    const std::optional<float> size = to_single(shape->polyparam.attribute("size").value());
+    if (!pinot || !size)
         return std::nullopt;
     if (auto points = star_points(render_box(context.state), *pinot, *size))
-        draw_solid_polygon(context.surface, *fill, to_device(context.surface, *points));
+        draw_solid_polygon(context.surface, shape->fill, to_device(context.surface, *points));
     return std::nullopt;
 }
 
 std::optional<RecordError> draw_triangle(RenderContext& context)
 {
-    const pugi::xml_node object = context.state.current_object;
-    const pugi::xml_node polyparam = object.child("polyparam");
-    const pugi::xml_node fill_element = object.child("fillcolor");
-    if (!polyparam || !fill_element)
+    const std::optional<SolidShape> shape = solid_shape(context.state.current_object);
+    if (!shape)
         return std::nullopt;
-    const std::optional<int16_t> corner = to_int16(polyparam.text().get());
-    const std::optional<int32_t> fill = to_int32(fill_element.text().get());
-    if (!corner || !fill)
+    const std::optional<int16_t> corner = to_int16(shape->polyparam.text().get());
+    if (!corner)
         return std::nullopt;
     if (auto points = triangle_points(render_box(context.state), *corner)) {
         context.surface.set_line_width(1);
-        draw_solid_polygon(context.surface, *fill, to_device(context.surface, *points));
+        draw_solid_polygon(context.surface, shape->fill, to_device(context.surface, *points));
     }
     return std::nullopt;
 }

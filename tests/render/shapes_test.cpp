@@ -187,4 +187,9 @@ TEST_F(ShapeDrawing, PolygonAndTriangleFillWithTheirColour)
            "<polyparam pinot='five' size='0.5'/><fillcolor>255</fillcolor></object>");
     draw_polygon(context);
     EXPECT_EQ(pixel(67, 67), paper_colour);
+    // So does a missing fillcolor element.
+    object("<object num='4' objtype='triangle'><objdim left='0' top='0' width='1500' height='3000'/>"
+           "<polyparam>3</polyparam></object>");
+    draw_triangle(context);
+    EXPECT_EQ(pixel(95, 190), paper_colour);
 }
