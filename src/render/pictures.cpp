@@ -7,6 +7,7 @@
 #include "render/picture_database.h"
 #include "render/text_objects.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
@@ -125,10 +126,12 @@ void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, 
 
 QImage load_nopic_picture(const QString& program_folder)
 {
-    QImage picture(program_folder + "/images/nopic.png");
-    if (!program_folder.isEmpty() && !picture.isNull())
-        return picture;
-    picture = QImage(160, 120, QImage::Format_RGB32);
+    if (!program_folder.isEmpty()) {
+        const QImage installed(QDir(program_folder).filePath("images/nopic.png"));
+        if (!installed.isNull())
+            return installed;
+    }
+    QImage picture(160, 120, QImage::Format_RGB32);
     picture.fill(QColor(236, 236, 236));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
