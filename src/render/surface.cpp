@@ -162,17 +162,16 @@ void Surface::print(const QString& text, const GdiFont& gdi_font)
 {
     const double width = text_width(text, gdi_font);
     const double page_x = right_to_left ? width_twips_ - current_x - width : current_x;
-    const double scale = 1 / twips_per_pixel_;
     current_x += width;
     if (image_.isNull())
         return;
 
     QPainter painter(&image_);
     if (LargeTextCache::wanted(gdi_font)) {
-        const QPoint origin(static_cast<int>(std::lround(page_x * scale)), static_cast<int>(std::lround(current_y * scale)));
-        large_text_.draw(painter, origin, text, gdi_font, colour_from_value(text_colour), right_to_left);
+        large_text_.draw(painter, QPoint(to_pixels(page_x), to_pixels(current_y)), text, gdi_font,
+                         colour_from_value(text_colour), right_to_left);
     } else {
-        painter.translate(page_x * scale, current_y * scale);
+        painter.translate(page_x / twips_per_pixel_, current_y / twips_per_pixel_);
         draw_text_at_origin(painter, text, gdi_font, colour_from_value(text_colour), right_to_left);
     }
 }
