@@ -117,6 +117,8 @@ ImageResult ImageComponent::decode_from(QImageReader& reader)
     // this one only covers it for pictures of 64 bits a pixel.
     constexpr int64_t bytes_per_megabyte = 1024 * 1024;
     reader.setAllocationLimit(static_cast<int>((max_pixels * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
+    // A camera held upright records its turn instead of turning the pixels.
+    reader.setAutoTransform(true);
     if (!reader.canRead())
         return error(QStringLiteral("Not a picture: %1").arg(reader.errorString()));
     if (!is_accepted_format(reader.format()))

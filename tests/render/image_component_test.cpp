@@ -63,6 +63,14 @@ TEST(ImageComponent, JpegQualityChangesTheFile)
     EXPECT_LT(size_at(10), size_at(95));
 }
 
+TEST(ImageComponent, PhotoTakenUprightLoadsUpright)
+{
+    // 40 x 10 pixels whose camera note says to turn them a quarter.
+    ImageComponent image;
+    ASSERT_FALSE(image.LoadFile(test::test_data("exif-turned.jpg")));
+    EXPECT_EQ(QSize(image.ImageWidth(), image.ImageHeight()), QSize(10, 40));
+}
+
 TEST(ImageComponent, RefusesWhatItCannotDo)
 {
     QTemporaryDir folder;
