@@ -61,6 +61,21 @@ TEST_F(RenderToolFixture, SavesTheStoreAsItStandsAfterDrawing)
     EXPECT_EQ(QDir(folder.path()).entryList({"textdata.xml.unreadable-*"}).size(), 1);
 }
 
+TEST_F(RenderToolFixture, RecordFailureIsPrintedAfterTheImageIsWritten)
+{
+    // A masthead whose logo no database holds: this program folder has none.
+    QByteArray masthead = small_template;
+    masthead.replace("<objects/>", "<objects><object num='1' objtype='koteret'><objdim left='0' top='0' "
+                                   "width='300' height='300'/><picname>NoSuchLogo</picname></object></objects>");
+    test::write_file(template_path, masthead);
+    const QString out = folder.filePath("cover.png");
+    const ToolRun run = run_render({"--template", template_path, "--out", out, "--program-folder", folder.path()});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, QByteArray("Error: No record data\n"));
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(QImage(out).size(), QSize(100, 200));
+}
+
 TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
 {
     test::write_file(folder.filePath("broken.xml"), "<template");
