@@ -102,7 +102,14 @@ void Article::update_version_label()
 void Article::Scroll_Change()
 {
     update_version_label();
-    checksav();
+    if (!checksav()) {
+        // The edits could not be saved: their version, which the edited mark
+        // names, stays on show, so no later save puts them into another one.
+        const QSignalBlocker blocker(scroll_);
+        scroll_->setValue(tag(scroll_).toInt());
+        update_version_label();
+        return;
+    }
     viewpic();
 }
 

@@ -169,6 +169,12 @@ TEST_F(ArticleTest, AFailedSaveSaysWhyAndChangesNothing)
              t.answers.question_answers = {true};
              t.window->checksav();
          }},
+        // The edited version stays on show rather than the one asked for.
+        {"prompt on a version change",
+         [](ArticleTest& t) {
+             t.answers.question_answers = {true};
+             t.choose_version(3);
+         }},
     };
     for (const auto& [name, save] : saves) {
         SCOPED_TRACE(name);
@@ -193,6 +199,7 @@ TEST_F(ArticleTest, AFailedSaveSaysWhyAndChangesNothing)
         EXPECT_EQ(version_texts("tall", 2, 2), QStringList({"edited"}));
         EXPECT_EQ(app.current_version, select_version(app.textdata_doc, "tall", 2));
         EXPECT_EQ(control<QScrollBar>("Scroll")->value(), 2);
+        EXPECT_EQ(control<QLabel>("count1")->text(), label_for(2));
     }
 }
 
