@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace tarvelo {
@@ -131,7 +132,7 @@ ImageResult ImageComponent::decode_from(QImageReader& reader)
         return error(reader.errorString());
     if (!within_limit(decoded.width(), decoded.height()))
         return error(QStringLiteral("The picture is too large"));
-    image_ = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image_ = std::move(decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);  // in place where it can
     loaded_ = image_;
     fill_colour_ = 0xFFFFFF;
     return {};
