@@ -88,9 +88,22 @@ bool has_unicode_signature(const QByteArray& bytes)
            (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
 }
 
+// ISO-8859-8-I and -E (logical and explicit Hebrew), and the Arabic
+// ISO-8859-6 pair, only say how the text is ordered; their bytes are the
+// plain set's, which is the name iconv knows.
+std::string iconv_name(std::string encoding)
+{
+    std::string upper = encoding;
+    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+    for (const char* plain : {"ISO-8859-8", "ISO-8859-6"})
+        if (upper == std::string(plain) + "-I" || upper == std::string(plain) + "-E")
+            return plain;
+    return encoding;
+}
+
 std::optional<std::string> convert_to_utf8(const QByteArray& bytes, const std::string& encoding, QString& error)
 {
-    iconv_t converter = iconv_open("UTF-8", encoding.c_str());
+    iconv_t converter = iconv_open("UTF-8", iconv_name(encoding).c_str());
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         error = QStringLiteral("unknown encoding %1").arg(QString::fromStdString(encoding));
         return std::nullopt;

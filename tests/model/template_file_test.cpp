@@ -8,7 +8,7 @@ using namespace tarvelo;
 
 TEST(TemplateFile, ReadsEveryEncodingTheDeclarationNames)
 {
-    for (const char* encoding : {"windows-1255", "ISO-8859-8", "UTF-16", "UTF-8"}) {
+    for (const char* encoding : {"windows-1255", "ISO-8859-8", "ISO-8859-8-I", "UTF-16", "UTF-8"}) {
         pugi::xml_document doc;
         ASSERT_TRUE(load_template(doc, test::test_data(QStringLiteral("hebrew-%1.xml").arg(encoding)))) << encoding;
         EXPECT_STREQ(doc.select_node("//shura").node().child_value(), "שלום עולם") << encoding;
