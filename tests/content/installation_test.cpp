@@ -1,10 +1,13 @@
 // The installed program: a desktop entry that desktop environments accept,
 // and a program folder under the prefix that works from wherever it lies.
 #include "bundled_content.h"
+#include "support/test_files.h"
+#include "support/tool_run.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,6 +31,24 @@ ProcessRun run(const QString& program, const QStringList& arguments)
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAll())};
+}
+
+// The dark pixels of the top rows of a picture: how many, and where.
+struct Ink {
+    int pixels = 0;
+    QRect box;
+};
+
+Ink ink_of(const QImage& picture, int rows)
+{
+    Ink ink;
+    for (int y = 0; y < std::min(rows, picture.height()); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                ++ink.pixels;
+                ink.box |= QRect(x, y, 1, 1);
+            }
+    return ink;
 }
 
 }  // namespace
@@ -60,12 +81,18 @@ TEST(Installation, InstalledCopyDrawsFromItsOwnProgramFolder)
 
     // Through the launcher on the PATH: the masthead and the fixed picture come
     // from the installed program folder, not from the build tree.
+    // Each edition draws from its own database.
     for (const auto& bundled : bundled_templates()) {
         const QString template_path = installed.filePath("templates/" + bundled.name + ".xml");
         ASSERT_TRUE(QFileInfo::exists(template_path)) << bundled.name.toStdString();
-        const ProcessRun render = run(prefix.filePath("bin/tarvelo-render"),
-                               {"--template", template_path, "--out", prefix.filePath(bundled.name + ".png")});
-        EXPECT_EQ(render.exit_code, 0) << bundled.name.toStdString() << ": " << render.output.toStdString();
+        for (const QString edition : {"Tarvelo", "Lumiset"}) {
+            const ProcessRun render =
+                run(prefix.filePath("bin/tarvelo-render"),
+                    {"--template", template_path, "--edition", edition, "--out",
+                     prefix.filePath(bundled.name + edition + ".png")});
+            EXPECT_EQ(render.exit_code, 0) << bundled.name.toStdString() << " in " << edition.toStdString() << ": "
+                                           << render.output.toStdString();
+        }
     }
 }
 
@@ -77,4 +104,45 @@ TEST(Installation, StartPageCarriesBothStatusBlocks)
     const QByteArray html = page.readAll();
     EXPECT_TRUE(html.contains("id=\"stat1\""));
     EXPECT_TRUE(html.contains("id=\"stat2\""));
+}
+
+// The program folder's fonts are all tarvelo-render needs: with fontconfig
+// knowing no font at all, the bundled faces draw exactly as installed ones.
+TEST(Installation, RenderToolDrawsTheBundledFacesWithoutSystemFonts)
+{
+    QTemporaryDir folder;
+    const QString template_path = folder.filePath("faces.xml");
+    tarvelo::test::write_file(template_path, R"(<template id="faces"><paper><align>ltr</align></paper>
+        <dimension width="6000" height="3000"/><objects>
+        <object num="1" objtype="fixtext"><objdim left="0" top="0" width="6000" height="2000" angel="0"/>
+          <shura fontcolor="0" font="Comfortaa" fontsize="30" fstyle="bold" charset="0" align="left">Wavy</shura>
+          <shura fontcolor="0" font="Frank Ruehl CLM" fontsize="30" fstyle="bold" charset="177" align="left">אופק</shura>
+        </object></objects></template>)");
+    const QString no_fonts = folder.filePath("fonts.conf");
+    tarvelo::test::write_file(no_fonts, "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+
+    const auto render = [&](const QString& out, bool system_fonts) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!system_fonts)
+            environment.insert("FONTCONFIG_FILE", no_fonts);
+        const QString path = folder.filePath(out);
+        const auto run = tarvelo::test::run_tool(
+            "tarvelo-render", {"--template", template_path, "--out", path, "--program-folder", program_folder()},
+            environment);
+        EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+        return QImage(path);
+    };
+    const QImage with_system_fonts = render("system.png", true);
+    const QImage alone = render("alone.png", false);
+    // Above the closing line, whose face is not a bundled one. The system's
+    // hinting rules go with its configuration, so the glyphs may differ by a
+    // pixel; a face that is missing draws boxes of another size altogether.
+    const Ink expected = ink_of(with_system_fonts, 2000 / 15);
+    const Ink found = ink_of(alone, 2000 / 15);
+    ASSERT_GT(expected.pixels, 0);
+    EXPECT_NEAR(found.pixels, expected.pixels, expected.pixels / 10);
+    EXPECT_NEAR(found.box.left(), expected.box.left(), 2);
+    EXPECT_NEAR(found.box.right(), expected.box.right(), 2);
+    EXPECT_NEAR(found.box.top(), expected.box.top(), 2);
+    EXPECT_NEAR(found.box.bottom(), expected.box.bottom(), 2);
 }

@@ -4,6 +4,7 @@
 #include "model/paths.h"
 #include "model/settings.h"
 #include "model/template_file.h"
+#include "output/private_fonts.h"
 #include "output/save_cover_image.h"
 #include "render/pictures.h"
 #include "render/render_cover.h"
@@ -94,6 +95,9 @@ int main(int argc, char** argv)
     app.appdata_dir = workspace_folder(appdata_base());
     load_settings(app);
     app.program_folder = QDir(parser.value(folder_option)).absolutePath();
+    // The fonts the program's window makes available, so templates drawn here
+    // get the same faces; they go with the process.
+    add_private_fonts(app.program_folder);
     if (!load_template(app.template_doc, parser.value(template_option)))
         return fail(QStringLiteral("cannot read the template %1").arg(parser.value(template_option)));
     app.paper_align = template_paper_align(app.template_doc);
