@@ -45,7 +45,7 @@ std::optional<EllipseAxes> circle_axes(const Box& box)
 std::optional<std::vector<QPointF>> star_points(const Box& box, int16_t pinot, float size)
 {
     const int n = 2 * pinot;
-    if (n > std::numeric_limits<int16_t>::max() || n < std::numeric_limits<int16_t>::min())
+    if (n < 1 || n > std::numeric_limits<int16_t>::max())
         return std::nullopt;
 
     const float rx = 0.5f * float(box.width);
@@ -54,7 +54,7 @@ std::optional<std::vector<QPointF>> star_points(const Box& box, int16_t pinot, f
     const float iry = size * ry;
     const float cx = float(box.left + box.width / 2);
     const float cy = float(box.top + box.height / 2);
-    const float step = n == 0 ? 0.f : 6.2831853f / float(n);
+    const float step = 6.2831853f / float(n);
 
     std::vector<QPointF> points;
     float alpha = 0;

@@ -31,8 +31,8 @@ std::optional<EllipseAxes> circle_axes(const Box& box);
 
 // A star of 2 * pinot points in single precision: inner corners (radius
 // `size` times the outer one) alternate with outer corners, clockwise on the
-// page from the inner corner right of the centre. Empty when 2 * pinot
-// overflows 16 bits.
+// page from the inner corner right of the centre. Empty when 2 * pinot is
+// below 1 or overflows 16 bits.
 std::optional<std::vector<QPointF>> star_points(const Box& box, int16_t pinot, float size);
 
 // The right triangle of corner c (1 top-left, 2 bottom-left, 3 bottom-right,

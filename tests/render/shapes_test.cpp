@@ -79,6 +79,8 @@ TEST(ShapeGeometry, StarOfSizeOneIsARegularPolygon)
         EXPECT_NEAR((*points)[i].y(), 1000 + 1000 * std::sin(angle), 0.05) << i;
     }
     EXPECT_FALSE(star_points(Box{0, 0, 10, 10}, 20000, 1.f));  // 2 * pinot overflows
+    EXPECT_FALSE(star_points(Box{0, 0, 10, 10}, 0, 1.f));      // no points to allocate
+    EXPECT_FALSE(star_points(Box{0, 0, 10, 10}, -3, 1.f));
 }
 
 TEST(ShapeGeometry, TriangleCorners)
