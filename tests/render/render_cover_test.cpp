@@ -38,9 +38,11 @@ std::optional<RecordError> missing_record(RenderContext& context)
     return RecordError{"No record data"};
 }
 
-std::optional<RecordError> closing_line(RenderContext&)
+// The pointer stays busy until the closing line is drawn.
+std::optional<RecordError> closing_line(RenderContext& context)
 {
-    calls.push_back("closing line");
+    const bool busy = dynamic_cast<ValueCoverHost&>(context.host).busy_pointer;
+    calls.push_back(busy ? "closing line" : "closing line, pointer not busy");
     return std::nullopt;
 }
 
