@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -91,11 +93,34 @@ TEST(BundledTemplates, NameOnlyFontsThatArePresent)
     const QDir folder(program_folder());
     for (const QString& font : folder.entryList({"*.ttf"}, QDir::Files))
         QFontDatabase::addApplicationFont(folder.filePath(font));
-    const QStringList families = QFontDatabase::families();
+    // The face drawing gets; a family that two foundries make is reported
+    // with the foundry in brackets.
+    const auto resolved_family = [](const QString& face) {
+        const QString family = QFontInfo(QFont(face)).family();
+        return family.left(family.indexOf(" [")).trimmed();
+    };
+    for (const auto& bundled : bundled_templates())
+        for (pugi::xpath_node face : bundled.doc->select_nodes("//shura/@font")) {
+            const QString name = QString::fromUtf8(face.attribute().value());
+            EXPECT_EQ(resolved_family(name), name) << bundled.name.toStdString();
+        }
+}
+
+// The fonts beside the program are there for the templates: none is shipped unused.
+TEST(BundledTemplates, UseEveryFontShippedWithThem)
+{
+    std::set<QString> named;
     for (const auto& bundled : bundled_templates())
         for (pugi::xpath_node face : bundled.doc->select_nodes("//shura/@font"))
-            EXPECT_TRUE(families.contains(QString::fromUtf8(face.attribute().value())))
-                << bundled.name.toStdString() << ": " << face.attribute().value();
+            named.insert(QString::fromUtf8(face.attribute().value()));
+    const QDir folder(program_folder());
+    for (const QString& font : folder.entryList({"*.ttf"}, QDir::Files)) {
+        const int id = QFontDatabase::addApplicationFont(folder.filePath(font));
+        ASSERT_GE(id, 0) << font.toStdString();
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        EXPECT_TRUE(std::any_of(families.begin(), families.end(), [&](const QString& f) { return named.count(f); }))
+            << font.toStdString() << " is named by no template";
+    }
 }
 
 TEST(BundledTemplates, FindEveryPictureTheyNameInBothEditions)
