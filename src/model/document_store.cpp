@@ -74,7 +74,9 @@ StoreLoadResult load_store(AppState& app, const std::string& template_id)
     app.textdata_unreadable = false;
     bool loaded = false;
     if (!app.textdata_path.isEmpty()) {
-        loaded = load_xml_file(app.textdata_doc, app.textdata_path, true).ok;
+        // A document of another kind has nowhere to keep versions: every edit
+        // would be dropped, so it is treated like one that does not parse.
+        loaded = load_xml_file(app.textdata_doc, app.textdata_path, true).ok && app.textdata_doc.child("data");
         app.textdata_unreadable = !loaded && QFileInfo::exists(app.textdata_path);
     }
 
@@ -89,8 +91,6 @@ StoreLoadResult load_store(AppState& app, const std::string& template_id)
         load_xml_string(app.textdata_doc, store_seed(template_id), true);
 
     pugi::xml_node data = app.textdata_doc.child("data");
-    if (!data)
-        return {true, {}};
     if (!data.child(template_id.c_str()))
         new_girsa(data, template_id.c_str(), 0, 1);
     pugi::xml_node entry = data.child(template_id.c_str());

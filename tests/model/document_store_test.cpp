@@ -178,6 +178,18 @@ TEST_F(StoreFixture, UnreadableStoreIsKeptAsideBeforeTheFirstSave)
     EXPECT_EQ(QDir(folder.path()).entryList({"textdata.xml.unreadable-*"}).size(), 1);
 }
 
+TEST_F(StoreFixture, StoreOfAnotherKindIsKeptAsideLikeAnUnreadableOne)
+{
+    test::write_file(app.textdata_path, "<notes>mine</notes>");
+    ASSERT_TRUE(load_store(app, "t").ok);
+    EXPECT_TRUE(app.textdata_unreadable);
+    EXPECT_TRUE(select_version(app.textdata_doc, "t", 1));
+    ASSERT_TRUE(save_store(app).ok);
+    const QStringList aside = QDir(folder.path()).entryList({"textdata.xml.unreadable-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(test::read_file(folder.filePath(aside[0])), QByteArray("<notes>mine</notes>"));
+}
+
 TEST_F(StoreFixture, InvalidTemplateIdKeepsNoContentAndNeverWritesABadFile)
 {
     const StoreLoadResult result = load_store(app, "1 bad id");
