@@ -184,8 +184,8 @@ XmlSaveResult keep_unreadable_aside(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return {true, {}};
-    const QString aside =
-        path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString aside = path + QStringLiteral(".unreadable-") + stamp;
     if (!QFile::rename(path, aside))
         return {false, QStringLiteral("The unreadable file %1 could not be kept aside as %2.").arg(path, aside)};
     return {true, {}};
