@@ -179,6 +179,20 @@ void ArticleTest::edit_current_text(const char* text)
     window->mark_edited();
 }
 
+void ArticleTest::make_store_unwritable()
+{
+    app.textdata_path = root.filePath("missing/textdata.xml");
+}
+
+void ArticleTest::open_tall_with_an_edit_that_cannot_be_saved()
+{
+    install_store();
+    open_window();
+    choose_template("tall");
+    edit_current_text("edited");
+    make_store_unwritable();
+}
+
 void ArticleTest::move_pointer(QWidget* widget, const QPoint& at)
 {
     QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

@@ -32,6 +32,10 @@ public:
     QStringList saved_texts(const std::string& template_id, int version, int num) const;
     int version_count(const std::string& template_id) const;
     void edit_current_text(const char* text);
+    // From now on every save fails: the store's folder does not exist.
+    void make_store_unwritable();
+    // The "tall" template shown with an unsaved edit that cannot be saved.
+    void open_tall_with_an_edit_that_cannot_be_saved();
     // Delivers a pointer move with no button held, as the window system does.
     static void move_pointer(QWidget* widget, const QPoint& at);
     template <typename Control>

@@ -96,11 +96,7 @@ TEST_F(ArticleTest, ClosingWithUnsavedEditsAsksOnceAndNoEndsWithoutSaving)
 
 TEST_F(ArticleTest, AFailedSaveAtExitKeepsTheProgramOpen)
 {
-    install_store();
-    open_window();
-    choose_template("tall");
-    edit_current_text("edited");
-    app.textdata_path = root.filePath("missing/textdata.xml");
+    open_tall_with_an_edit_that_cannot_be_saved();
     answers.question_answers = {true};
     window->close();
     EXPECT_FALSE(window->quitting());

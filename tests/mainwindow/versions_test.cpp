@@ -182,7 +182,7 @@ TEST_F(ArticleTest, AFailedSaveSaysWhyAndChangesNothing)
         choose_template("tall");
         choose_version(2);
         edit_current_text("edited");
-        app.textdata_path = root.filePath("missing/textdata.xml");
+        make_store_unwritable();
 
         save(*this);
 
@@ -235,11 +235,7 @@ TEST_F(ArticleTest, PointerOverTheTemplateListAsksAtOnce)
 
 TEST_F(ArticleTest, AChoiceWhoseSaveFailsKeepsTheShownTemplateAndItsEdits)
 {
-    install_store();
-    open_window();
-    choose_template("tall");
-    edit_current_text("edited");
-    app.textdata_path = root.filePath("missing/textdata.xml");
+    open_tall_with_an_edit_that_cannot_be_saved();
     answers.question_answers = {true};
     choose_template("two");
 
