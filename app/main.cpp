@@ -1,6 +1,8 @@
 // tarvelo: the program. Its folder is the program folder, holding the
 // templates and the other content installed beside it.
 #include "mainwindow/article.h"
+#include "model/config.h"
+#include "model/paths.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,12 +10,12 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(TARVELO_EDITION);
-    QApplication::setApplicationVersion(TARVELO_VERSION);
+    QApplication::setApplicationName(tarvelo::config::edition);
+    QApplication::setApplicationVersion(tarvelo::config::version);
 
     tarvelo::AppState app;
     app.program_folder = QCoreApplication::applicationDirPath();
-    QApplication::setWindowIcon(QIcon(app.program_folder + "/images/tarvelo.png"));
+    QApplication::setWindowIcon(QIcon(tarvelo::images_folder(app.program_folder) + "/tarvelo.png"));
     tarvelo::Article article(app);
     article.show();
     return QApplication::exec();

@@ -104,16 +104,15 @@ void measure(const char* format, const QString& program_folder)
     host.title = "Tarvelo";
     host.folder = program_folder;
     host.hit_area_flag_is_empty = false;
-    const EditionSettings edition;
     Surface surface;
-    RenderContext context{app, surface, host, edition};
+    RenderContext context{app, surface, host};
 
     // The first drawing decodes and frames every picture; later ones reuse them.
     const double first = bench::median_ms(1, [&] { render_cover(context); });
     const double cover = bench::median_ms(runs, [&] { render_cover(context); });
     const double fetching = bench::median_ms(runs, [&] {
-        (void)load_db_image(host, logobank_table, "Daily Planet");
-        (void)load_db_image(host, fixpic_table, "star");
+        (void)load_db_image(host, app.database_pictures, logobank_table, "Daily Planet");
+        (void)load_db_image(host, app.database_pictures, fixpic_table, "star");
     });
     if (!host.error_messages.isEmpty())
         std::fprintf(stderr, "pictures: %s\n", qPrintable(host.error_messages.first()));

@@ -19,7 +19,6 @@ int main(int argc, char** argv)
     app.program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
     tarvelo::Article window(app);
     window.show();
-    const tarvelo::EditionSettings edition = tarvelo::EditionSettings::load(app.program_folder);
     auto* list = window.findChild<tarvelo::TemplateList*>("tavnit");
     for (int row = 0; row < list->count(); ++row) {
         list->setCurrentRow(row);
@@ -28,7 +27,7 @@ int main(int argc, char** argv)
         tarvelo::bench::report(name.constData(), tarvelo::bench::median_ms(60, [&] { window.viewpic(); }), "ms");
         // The drawing alone, to tell it from the fitted copy.
         tarvelo::Surface surface;
-        tarvelo::RenderContext context{app, surface, window, edition};
+        tarvelo::RenderContext context{app, surface, window};
         tarvelo::bench::report((name + "_render_only").constData(),
                                tarvelo::bench::median_ms(60, [&] { tarvelo::render_cover(context); }), "ms");
     }

@@ -85,10 +85,7 @@ double median(std::vector<double> values)
 
 void place(RenderContext& context, const BenchLine& line, double box_width)
 {
-    context.state.box_left = line.box_left;
-    context.state.box_top = line.box_top;
-    context.state.box_width = box_width;
-    context.state.box_height = line.box_height;
+    context.state.box = Box{line.box_left, line.box_top, box_width, line.box_height};
 }
 
 }  // namespace
@@ -106,9 +103,8 @@ int main(int argc, char** argv)
     ValueCoverHost host;
     host.template_id_value = "bench";
     host.hit_area_flag_is_empty = false;
-    EditionSettings edition;
     Surface surface;
-    RenderContext context{app, surface, host, edition};
+    RenderContext context{app, surface, host};
 
     std::vector<int> attempts;
     for (const BenchLine& line : cover.lines) {

@@ -1,15 +1,16 @@
 #include "mainwindow/article.h"
 
-#include "mainwindow/caption_version.h"
 #include "mainwindow/hit_area.h"
 #include "mainwindow/preview_box.h"
-#include "mainwindow/tag.h"
 #include "mainwindow/template_list.h"
 #include "mainwindow/window_pictures.h"
 #include "model/paths.h"
-#include "model/settings.h"
+#include "model/program_version.h"
+#include "model/startup.h"
 #include "output/picform.h"
 #include "render/pictures.h"
+#include "widgets/controls.h"
+#include "widgets/form_services.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,23 +23,6 @@
 
 namespace tarvelo {
 namespace {
-
-template <typename Control>
-Control* make_control(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    set_tag(control, {});
-    return control;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* button = make_control<QPushButton>(parent, name, geometry);
-    button->setText(caption);
-    return button;
-}
 
 HitArea* make_model_hit_area(QWidget* parent, const char* name, const QString& tooltip, const QColor& background)
 {
@@ -57,7 +41,6 @@ Article::Article(AppState& app, const ObjectRoutines& routines, QWidget* parent)
     : QWidget(parent),
       app_(app),
       routines_(routines),
-      edition_(EditionSettings::load(app.program_folder)),
       edition_title_(QCoreApplication::applicationName()),
       nopic_picture_(load_nopic_picture(app.program_folder)),
       hit_area_pointer_(hit_area_pointer(app.program_folder))
@@ -76,57 +59,57 @@ void Article::build_controls()
     set_tag(this, {});
     setWindowTitle(edition_title_);
     setLayoutDirection(Qt::RightToLeft);
-    setFixedSize(800, 600);
+    setFixedSize(twips_rect(0, 0, 12000, 9000).size());
 
     prev_ = new PreviewBox(this);
     prev_->setObjectName("prev");
-    prev_->setGeometry(10, 10, 590, 580);
+    prev_->setGeometry(twips_rect(150, 150, 8850, 8700));
 
-    title_ = make_control<QFrame>(this, "title", QRect(610, 10, 180, 300));
+    title_ = make_control<QFrame>(this, "title", twips_rect(9150, 150, 2700, 4500));
     title_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto* list_caption = make_control<QLabel>(title_, "lbltavnit", QRect(5, 5, 170, 22));
+    auto* list_caption = make_control<QLabel>(title_, "lbltavnit", twips_rect(75, 75, 2550, 330));
     list_caption->setText(QStringLiteral("בחר תבנית"));
     tavnit_ = new TemplateList(title_);
     tavnit_->setObjectName("tavnit");
     set_tag(tavnit_, {});
-    tavnit_->setGeometry(5, 30, 170, 265);
+    tavnit_->setGeometry(twips_rect(75, 450, 2550, 3975));
 
-    frversion_ = make_control<QFrame>(this, "Frversion", QRect(610, 320, 180, 115));
+    frversion_ = make_control<QFrame>(this, "Frversion", twips_rect(9150, 4800, 2700, 1725));
     frversion_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    count1_ = make_control<QLabel>(frversion_, "count1", QRect(5, 5, 170, 22));
+    count1_ = make_control<QLabel>(frversion_, "count1", twips_rect(75, 75, 2550, 330));
     count1_->setAlignment(Qt::AlignCenter);
     set_tag(count1_, QStringLiteral("גירסה - "));
-    scroll_ = make_control<QScrollBar>(frversion_, "Scroll", QRect(5, 30, 170, 20));
+    scroll_ = make_control<QScrollBar>(frversion_, "Scroll", twips_rect(75, 450, 2550, 300));
     scroll_->setOrientation(Qt::Horizontal);
     scroll_->setRange(1, 1);
     scroll_->setPageStep(1);
     // The version changes when the thumb is let go; dragging only updates the label.
     scroll_->setTracking(false);
-    updttxt_ = make_button(frversion_, "updttxt", QStringLiteral("שמור"), QRect(120, 60, 55, 45));
-    savetxt_ = make_button(frversion_, "savetxt", QStringLiteral("שמור כ"), QRect(62, 60, 55, 45));
+    updttxt_ = make_button(frversion_, "updttxt", QStringLiteral("שמור"), twips_rect(1800, 900, 825, 675));
+    savetxt_ = make_button(frversion_, "savetxt", QStringLiteral("שמור כ"), twips_rect(930, 900, 825, 675));
     set_tag(savetxt_, QStringLiteral("?  האם לשמור את השינויים"));
-    deltext_ = make_button(frversion_, "deltext", QStringLiteral("מחק"), QRect(5, 60, 55, 45));
+    deltext_ = make_button(frversion_, "deltext", QStringLiteral("מחק"), twips_rect(75, 900, 825, 675));
     set_tag(deltext_, QStringLiteral(" האם למחוק את הגירסה הנכחית ?"));
     frversion_->hide();
 
-    frview_ = make_control<QFrame>(this, "Frview", QRect(610, 445, 180, 105));
+    frview_ = make_control<QFrame>(this, "Frview", twips_rect(9150, 6675, 2700, 1575));
     frview_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    chedit_ = make_control<QCheckBox>(frview_, "chedit", QRect(5, 5, 170, 22));
+    chedit_ = make_control<QCheckBox>(frview_, "chedit", twips_rect(75, 75, 2550, 330));
     chedit_->setText(QStringLiteral("הבלט אזורי עריכה"));
-    kotxt_ = make_control<QCheckBox>(frview_, "kotxt", QRect(45, 30, 130, 22));
+    kotxt_ = make_control<QCheckBox>(frview_, "kotxt", twips_rect(675, 450, 1950, 330));
     kotxt_->setText(QStringLiteral("טקסט לוגו"));
     kotxt_->setToolTip(QStringLiteral("טקסט לוגו"));
     kotxt_->hide();
-    coll_ = make_button(frview_, "Coll", QStringLiteral("<<"), QRect(5, 30, 35, 22));
+    coll_ = make_button(frview_, "Coll", QStringLiteral("<<"), twips_rect(75, 450, 525, 330));
     coll_->setToolTip(QStringLiteral("בחר את צבע הכותרת"));
     coll_->hide();
     set_coll_colour(0);
-    showme_ = make_button(frview_, "showme", QStringLiteral("הצג תמונה"), QRect(5, 60, 170, 38));
+    showme_ = make_button(frview_, "showme", QStringLiteral("הצג תמונה"), twips_rect(75, 900, 2550, 570));
     showme_->setToolTip(QStringLiteral("צפה, הדפס, שמור קובץ"));
     frview_->hide();
 
-    proper_ = make_button(this, "proper", QStringLiteral("הגדרות"), QRect(702, 558, 88, 32));
-    cmdexit1_ = make_button(this, "cmdExit1", QStringLiteral("יציאה"), QRect(610, 558, 88, 32));
+    proper_ = make_button(this, "proper", QStringLiteral("הגדרות"), twips_rect(10530, 8370, 1320, 480));
+    cmdexit1_ = make_button(this, "cmdExit1", QStringLiteral("יציאה"), twips_rect(9150, 8370, 1320, 480));
 
     // The models the hit areas are copied from; they live over the preview.
     katava_[0] = make_model_hit_area(prev_, "katava", QStringLiteral("לחץ לעריכת הטקסט"), QColor(255, 236, 64, 110));
@@ -159,15 +142,12 @@ void Article::connect_controls()
 // Every step stands on its own: one that fails leaves the next to run.
 void Article::Form_Load()
 {
-    const QString base = appdata_base();
-    app_.appdata_dir = workspace_folder(base);
-    ensure_workspace_folders(base);
+    // Reading the workspace and settings first is invisible to the user, who
+    // sees the start page begin loading before the window is prepared.
+    start_up(app_);
     nav_Click(0);
-    scale_form();
-    load_settings(app_);
-    app_.textdata_path = choose_textdata_path(app_.program_folder, app_.appdata_dir);
-    app_.interface_lang = QString::fromStdString(setting_text(app_, "interface/lang"));
-    apply_language();
+    scale_form(*this);
+    apply_language(*this, app_);
     // After the language, so a translated caption still shows the version.
     setWindowTitle(windowTitle() + "  " + caption_version(QCoreApplication::applicationVersion()));
     fill_template_list();
@@ -189,12 +169,6 @@ void Article::fill_template_list()
 
 // Shows the start page once the web panes exist.
 void Article::nav_Click(int) {}
-
-// Fits the window to the screen once screen adaptation exists.
-void Article::scale_form() {}
-
-// Translates the window once language files exist.
-void Article::apply_language() {}
 
 void Article::quit_program()
 {

@@ -4,13 +4,14 @@
 // It is also the cover host the renderer reads and sets controls through.
 #include "model/app_state.h"
 #include "render/cover_host.h"
-#include "render/edition_settings.h"
 #include "render/object_routines.h"
+#include "widgets/busy_pointer.h"
 
 #include <QCursor>
 #include <QImage>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -128,15 +129,12 @@ private:
 
     // Later windows and services; each is a single call wired when it exists.
     void nav_Click(int index);
-    void scale_form();
-    void apply_language();
 
     AppState& app_;
     const ObjectRoutines& routines_;
-    EditionSettings edition_;
     QString edition_title_;
     QString shown_template_;  // the list item of the template on show
-    bool busy_ = false;
+    std::optional<BusyPointer> busy_;
     bool quitting_ = false;
     PicForm* picform_ = nullptr;
 

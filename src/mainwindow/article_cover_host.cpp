@@ -1,10 +1,10 @@
 // The controls the renderer reads and sets while it draws a cover.
 #include "mainwindow/article.h"
 
-#include "mainwindow/tag.h"
 #include "mainwindow/template_list.h"
 #include "platform/dialogs.h"
 #include "render/surface.h"
+#include "widgets/tag.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -103,15 +103,12 @@ bool Article::edited_mark_empty() const
 void Article::set_busy_pointer()
 {
     if (!busy_)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    busy_ = true;
+        busy_.emplace();
 }
 
 void Article::set_default_pointer()
 {
-    if (busy_)
-        QApplication::restoreOverrideCursor();
-    busy_ = false;
+    busy_.reset();
 }
 
 void Article::process_pending_events()

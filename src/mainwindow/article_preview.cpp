@@ -4,13 +4,13 @@
 #include "mainwindow/hit_area.h"
 #include "mainwindow/hit_area_placement.h"
 #include "mainwindow/preview_box.h"
-#include "mainwindow/tag.h"
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "output/picform.h"
 #include "platform/dialogs.h"
 #include "render/fit_to_box.h"
 #include "render/render_cover.h"
+#include "widgets/tag.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ Surface& Article::output_surface()
 void Article::viewpic()
 {
     Surface& surface = output_surface();
-    RenderContext context{app_, surface, *this, edition_};
+    RenderContext context{app_, surface, *this};
     render_cover(context, routines_);
 
     const QSizeF surface_twips(surface.width_twips(), surface.height_twips());

@@ -2,13 +2,13 @@
 #include "mainwindow/article.h"
 
 #include "mainwindow/preview_box.h"
-#include "mainwindow/tag.h"
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "model/paths.h"
 #include "model/template_file.h"
 #include "model/xml_file.h"
 #include "platform/dialogs.h"
+#include "widgets/controls.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,19 +17,6 @@
 #include <QScrollBar>
 
 namespace tarvelo {
-namespace {
-
-void set_border_style(QPushButton* button, int style)
-{
-    // 5 is the emphasised look that says "there is something to save".
-    button->setProperty("BorderStyle", style);
-    QFont font = button->font();
-    font.setBold(style == 5);
-    button->setFont(font);
-}
-
-}  // namespace
-
 void Article::tavnit_Click()
 {
     const QListWidgetItem* item = tavnit_->currentItem();

@@ -1,6 +1,6 @@
 #include "mainwindow/hit_area.h"
 
-#include "mainwindow/tag.h"
+#include "widgets/tag.h"
 
 #include <QMouseEvent>
 

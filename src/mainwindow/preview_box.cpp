@@ -1,6 +1,6 @@
 #include "mainwindow/preview_box.h"
 
-#include "mainwindow/tag.h"
+#include "widgets/tag.h"
 
 #include <QMouseEvent>
 

@@ -2,7 +2,7 @@
 // The preview `prev`: a persistent picture box that holds the fitted copy of
 // the cover and carries the hit areas as children, in its own left-to-right
 // coordinates.
-#include "output/picture_boxes.h"
+#include "widgets/picture_boxes.h"
 
 namespace tarvelo {
 

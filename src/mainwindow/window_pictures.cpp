@@ -1,5 +1,7 @@
 #include "mainwindow/window_pictures.h"
 
+#include "model/paths.h"
+
 #include <QDir>
 #include <QPixmap>
 
@@ -8,7 +10,7 @@ namespace {
 
 QImage program_image(const QString& program_folder, const QString& name)
 {
-    return QImage(program_folder + QDir::separator() + "images" + QDir::separator() + name);
+    return QImage(images_folder(program_folder) + QDir::separator() + name);
 }
 
 }  // namespace

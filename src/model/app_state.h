@@ -1,6 +1,9 @@
 #pragma once
 // The program-wide values: owned by main() and handed to every window and to
 // the renderer, under the names the rest of the program knows them by.
+#include "model/edition_settings.h"
+#include "model/picture_cache.h"
+
 #include <QString>
 #include <pugixml.hpp>
 #include <string>
@@ -19,6 +22,9 @@ struct AppState {
     std::string paper_align;
     pugi::xml_node current_version;
     QString program_folder;
+    EditionSettings edition;       // of the program folder
+    // Pictures decoded from the picture databases, kept while their file stays the same.
+    PictureCache database_pictures{16};
 };
 
 }  // namespace tarvelo

@@ -58,4 +58,9 @@ QString temppic_folder(const QString& program_folder)
     return program_folder + QDir::separator() + "temppic";
 }
 
+QString images_folder(const QString& program_folder)
+{
+    return program_folder + QDir::separator() + "images";
+}
+
 }  // namespace tarvelo

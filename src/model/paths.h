@@ -22,5 +22,7 @@ QString choose_textdata_path(const QString& program_folder, const QString& appda
 QString templates_folder(const QString& program_folder);
 QString language_folder(const QString& program_folder);
 QString temppic_folder(const QString& program_folder);
+// The pictures of the program itself: pointers, signs, the icon.
+QString images_folder(const QString& program_folder);
 
 }  // namespace tarvelo

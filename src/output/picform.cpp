@@ -1,12 +1,17 @@
 #include "output/picform.h"
 
+#include "export/print_cover.h"
+#include "export/private_fonts.h"
+#include "export/save_cover_image.h"
+#include "model/config.h"
 #include "model/conversions.h"
-#include "output/picture_boxes.h"
-#include "output/print_cover.h"
-#include "output/private_fonts.h"
-#include "output/save_cover_image.h"
+#include "model/program_version.h"
 #include "platform/dialogs.h"
 #include "render/fit_to_box.h"
+#include "widgets/busy_pointer.h"
+#include "widgets/controls.h"
+#include "widgets/form_services.h"
+#include "widgets/picture_boxes.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -21,33 +26,10 @@
 namespace tarvelo {
 namespace {
 
-constexpr double twips_per_pixel = Surface::screen_twips_per_pixel;
-
 const QString save_filter = QStringLiteral(
     "JPEG File Interchange Format (*.jpg;*.jpeg)|*.jpg;*.jpeg"
     "|Bitmap Image (*.bmp)|*.bmp"
     "|Portable Png (*.png)|*.png");
-
-int pixels(double twips)
-{
-    return static_cast<int>(round_half_even(twips / twips_per_pixel));
-}
-
-// Design geometry in twips.
-QRect twips_rect(int left, int top, int width, int height)
-{
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
-
-// "ver: " major "." minor and the revision written straight after the minor:
-// 2.0.7 reads ver: 2.07.
-QString version_caption()
-{
-    return QStringLiteral("ver: %1.%2%3")
-        .arg(TARVELO_VERSION_MAJOR)
-        .arg(TARVELO_VERSION_MINOR)
-        .arg(TARVELO_VERSION_PATCH);
-}
 
 // Minimum 0, maximum the viewport less the canvas, large change the viewport,
 // small change a fifth of it, all in twips. A canvas larger than the viewport
@@ -63,22 +45,6 @@ void set_scroll_range(QScrollBar& bar, double inner_twips, double canvas_twips)
     bar.setRange(std::min<int16_t>(0, maximum), std::max<int16_t>(0, maximum));
     bar.setPageStep(round_to_int16(inner_twips).value_or(0));
     bar.setSingleStep(round_to_int16(inner_twips / 5).value_or(0));
-}
-
-class BusyPointer {
-public:
-    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-QPushButton* make_button(const char* name, const QString& caption, const QRect& geometry, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
 }
 
 }  // namespace
@@ -97,7 +63,9 @@ void PicForm::Form_Load()
 {
     private_font_ids_ = add_private_fonts(app_.program_folder);
     create_controls();
-    version->setText(version_caption());
+    scale_form(*this);
+    apply_language(*this, app_);
+    version->setText("ver: " + caption_version(config::version));
 }
 
 void PicForm::create_controls()
@@ -150,17 +118,17 @@ void PicForm::create_controls()
     tkContainer1->setObjectName("tkContainer1");
     tkContainer1->setLayoutDirection(Qt::RightToLeft);
     tkContainer1->setGeometry(twips_rect(120, 1440, 2040, 2700));
-    editpage = make_button("editpage", QStringLiteral("ערוך כותרות"), twips_rect(0, 0, 2040, 540), tkContainer1);
-    cmdSave = make_button("cmdSave", QStringLiteral("שמור תמונה"), twips_rect(0, 720, 2040, 540), tkContainer1);
-    printo = make_button("printo", QStringLiteral("הדפסה"), twips_rect(0, 1440, 2040, 540), tkContainer1);
-    cmdExit = make_button("cmdExit", QStringLiteral("יציאה"), twips_rect(0, 2160, 2040, 540), tkContainer1);
+    editpage = make_button(tkContainer1, "editpage", QStringLiteral("ערוך כותרות"), twips_rect(0, 0, 2040, 540));
+    cmdSave = make_button(tkContainer1, "cmdSave", QStringLiteral("שמור תמונה"), twips_rect(0, 720, 2040, 540));
+    printo = make_button(tkContainer1, "printo", QStringLiteral("הדפסה"), twips_rect(0, 1440, 2040, 540));
+    cmdExit = make_button(tkContainer1, "cmdExit", QStringLiteral("יציאה"), twips_rect(0, 2160, 2040, 540));
     connect(editpage, &QPushButton::clicked, this, &PicForm::editpage_Click);
     connect(cmdSave, &QPushButton::clicked, this, &PicForm::cmdSave_Click);
     connect(printo, &QPushButton::clicked, this, &PicForm::printo_Click);
     connect(cmdExit, &QPushButton::clicked, this, &PicForm::exit_requested);
     // Designed without behaviour of its own; kept hidden so language files
     // can still name it.
-    make_button("edittemp", QStringLiteral("ערוך תבניות"), twips_rect(0, 2880, 2040, 540), tkContainer1)->hide();
+    make_button(tkContainer1, "edittemp", QStringLiteral("ערוך תבניות"), twips_rect(0, 2880, 2040, 540))->hide();
     setTabOrder(cmdExit, Vbar);
     setTabOrder(Vbar, Hbar);
 
@@ -183,24 +151,24 @@ void PicForm::remove_private_fonts()
 
 QSizeF PicForm::canvas_size_twips() const
 {
-    return QSizeF(pic_surface_.image().size()) * twips_per_pixel;
+    return QSizeF(pic_surface_.image().size()) * window_twips_per_pixel;
 }
 
 void PicForm::Res(int16_t mode)
 {
     if (mode == 0) {
         makesmall();
-        const FittedBox box = fit_to_box(Picout->height() * twips_per_pixel, Picout->width() * twips_per_pixel,
+        const FittedBox box = fit_to_box(Picout->height() * window_twips_per_pixel, Picout->width() * window_twips_per_pixel,
                                          canvas_size_twips());
         // Cleared first so a smaller cover leaves nothing of a larger one.
         Picout->clear();
-        const double scale = 1 / twips_per_pixel;
+        const double scale = 1 / window_twips_per_pixel;
         Picout->paint_picture(pic_surface_.image(),
                               QRectF(box.x * scale, box.y * scale, box.w * scale, box.h * scale));
     } else if (mode == 1) {
         const QSizeF canvas = canvas_size_twips();
-        set_scroll_range(*Vbar, Picout->contentsRect().height() * twips_per_pixel, canvas.height());
-        set_scroll_range(*Hbar, Picout->contentsRect().width() * twips_per_pixel, canvas.width());
+        set_scroll_range(*Vbar, Picout->contentsRect().height() * window_twips_per_pixel, canvas.height());
+        set_scroll_range(*Hbar, Picout->contentsRect().width() * window_twips_per_pixel, canvas.width());
         Picout->clear();
         Pic->fit_to_image();
         Pic->move(pixels(Hbar->value()), pixels(Vbar->value()));

@@ -1,5 +1,7 @@
 #include "platform/qt_dialogs.h"
 
+#include "imaging/colour.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -21,17 +23,6 @@ QMessageBox::Icon box_icon(MessageIcon icon)
     case MessageIcon::none: break;
     }
     return QMessageBox::NoIcon;
-}
-
-QColor qcolor(int32_t value)
-{
-    const auto bits = static_cast<uint32_t>(value);
-    return QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF);
-}
-
-int32_t colour_value(const QColor& colour)
-{
-    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
 }
 
 }  // namespace
@@ -82,7 +73,7 @@ std::optional<QString> QtDialogs::save_file(QWidget* parent, const QString& filt
 // Qt's colour dialog always opens with its full panel.
 std::optional<int32_t> QtDialogs::colour(QWidget* parent, int32_t initial, bool)
 {
-    const QColor chosen = QColorDialog::getColor(qcolor(initial), parent);
+    const QColor chosen = QColorDialog::getColor(colour_from_value(initial), parent);
     if (!chosen.isValid())
         return std::nullopt;
     return colour_value(chosen);

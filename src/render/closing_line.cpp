@@ -28,12 +28,9 @@ std::optional<RecordError> draw_closing_line(RenderContext& context)
 {
     const Box strip = closing_strip(context.surface.width_twips(), context.surface.height_twips());
     RenderState& state = context.state;
-    state.box_left = strip.left;
-    state.box_top = strip.top;
-    state.box_width = strip.width;
-    state.box_height = strip.height;
+    state.box = Box{strip.left, strip.top, strip.width, strip.height};
 
-    const ClosingTexts texts = closing_texts(context.host.application_title(), context.edition);
+    const ClosingTexts texts = closing_texts(context.host.application_title(), context.app.edition);
     StringStyle address_style{closing_colour, QStringLiteral("ARIAL"), 24, true, false, texts.charset};
     draw_string(context, address_style, 1, texts.web_address, QStringLiteral("left"), 0);
     StringStyle notice_style = address_style;

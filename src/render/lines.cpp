@@ -80,10 +80,7 @@ int draw_string(RenderContext& context, const StringStyle& style, double offset,
 {
     Surface& surface = context.surface;
     const RenderState& state = context.state;
-    const double box_left = state.box_left.value_or(0);
-    const double box_top = state.box_top.value_or(0);
-    const double box_width = state.box_width.value_or(0);
-    const double box_height = state.box_height.value_or(0);
+    const auto [box_left, box_top, box_width, box_height] = state.box;
 
     surface.text_colour = style.colour;
     const std::optional<int32_t> height = round_to_int32(style.size * -20 / surface.twips_per_pixel());

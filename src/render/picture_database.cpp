@@ -1,7 +1,7 @@
 #include "render/picture_database.h"
 
-#include "render/image_component.h"
-#include "render/picture_cache.h"
+#include "imaging/image_component.h"
+#include "model/picture_cache.h"
 #include "render/picture_readers.h"
 
 #include <QDir>
@@ -88,12 +88,10 @@ QByteArray embedded_picture(const QByteArray& value)
     return value;
 }
 
-std::optional<RecordError> load_db_image(CoverHost& host, std::string_view table, const QString& title)
+std::optional<RecordError> load_db_image(CoverHost& host, PictureCache& decoded, std::string_view table,
+                                         const QString& title)
 {
     const QString path = picture_database_path(host.program_folder(), host.application_title());
-    // The databases are read-only content: a picture once decoded is kept
-    // for as long as its database file stays the same.
-    static PictureCache decoded(16);
     const QString key = file_identity(path) + QChar(0) + QString::fromLatin1(table.data(), qsizetype(table.size())) +
                         QChar(0) + title.toCaseFolded();
     if (const QImage* kept = decoded.find(key)) {

@@ -2,8 +2,8 @@
 // The picture databases beside the program: mastheads (`logobank`) and fixed
 // artwork (`fixpic`), one database per edition, read only. An Access file
 // (.mdb) is read when present, else an SQLite file of the same base name.
+#include "model/edition_settings.h"
 #include "render/cover_host.h"
-#include "render/edition_settings.h"
 #include "render/render_context.h"
 
 #include <QByteArray>
@@ -38,9 +38,12 @@ QString picture_database_path(const QString& program_folder, const QString& appl
 // unchanged.
 QByteArray embedded_picture(const QByteArray& value);
 
-// Fetches the picture into the host's Pickoteret. On failure Pickoteret keeps
-// its picture and the error carries the reason ("No record data" for no row).
-std::optional<RecordError> load_db_image(CoverHost& host, std::string_view table, const QString& title);
+// Fetches the picture into the host's Pickoteret. The databases are read-only
+// content, so a picture once decoded is kept in `decoded` while its database
+// file stays the same. On failure Pickoteret keeps its picture and the error
+// carries the reason ("No record data" for no row).
+std::optional<RecordError> load_db_image(CoverHost& host, PictureCache& decoded, std::string_view table,
+                                         const QString& title);
 
 // Each group is one digit k, then k digits of a number; the number less
 // `offset` is the code of one Latin-1 character. Empty for malformed input.

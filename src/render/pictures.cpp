@@ -1,9 +1,10 @@
 #include "render/pictures.h"
 
+#include "imaging/image_component.h"
 #include "model/conversions.h"
 #include "model/document_store.h"
+#include "model/paths.h"
 #include "model/temppic.h"
-#include "render/image_component.h"
 #include "render/picture_database.h"
 #include "render/text_objects.h"
 
@@ -17,14 +18,8 @@ namespace {
 
 QRect box_pixels(const Surface& surface, const RenderState& state)
 {
-    return QRect(surface.to_pixels(state.box_left.value_or(0)), surface.to_pixels(state.box_top.value_or(0)),
-                 surface.to_pixels(state.box_width.value_or(0)), surface.to_pixels(state.box_height.value_or(0)));
-}
-
-QRectF box_twips(const RenderState& state)
-{
-    return QRectF(state.box_left.value_or(0), state.box_top.value_or(0), state.box_width.value_or(0),
-                  state.box_height.value_or(0));
+    return QRect(surface.to_pixels(state.box.left), surface.to_pixels(state.box.top),
+                 surface.to_pixels(state.box.width), surface.to_pixels(state.box.height));
 }
 
 QPoint corner_pixels(const Surface& surface, const RenderState& state)
@@ -127,7 +122,7 @@ void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, 
 QImage load_nopic_picture(const QString& program_folder)
 {
     if (!program_folder.isEmpty()) {
-        const QImage installed(QDir(program_folder).filePath("images/nopic.png"));
+        const QImage installed(images_folder(program_folder) + QDir::separator() + "nopic.png");
         if (!installed.isNull())
             return installed;
     }
@@ -153,7 +148,7 @@ std::optional<RecordError> draw_picture(RenderContext& context)
     Surface& surface = context.surface;
 
     if (host.hit_area_flag_empty())
-        host.create_picture_hit_area(state.object_num, box_twips(state));  // an existing one stays as it was
+        host.create_picture_hit_area(state.object_num, state.box.rect());  // an existing one stays as it was
 
     // A version without the element gets one that shows the placeholder.
     const pugi::xml_node stored = ensure_picture(context.app.current_version, state.object_num);
@@ -202,7 +197,7 @@ std::optional<RecordError> draw_fixpicture(RenderContext& context)
         if (path.isEmpty() || image.LoadFile(path))
             return std::nullopt;
     } else {
-        if (load_db_image(host, fixpic_table, name))
+        if (load_db_image(host, context.app.database_pictures, fixpic_table, name))
             return std::nullopt;
         (void)image.LoadFromPicture(host.pickoteret());
     }
@@ -231,7 +226,7 @@ std::optional<RecordError> draw_koteret(RenderContext& context)
 
     const bool has_text_lines = static_cast<bool>(object.child("shura"));
     host.set_kotxt_tag(QString::number(state.object_num));
-    if (load_db_image(host, logobank_table, child_text(object, "picname")))
+    if (load_db_image(host, context.app.database_pictures, logobank_table, child_text(object, "picname")))
         return RecordError{QString::fromLatin1(no_record_data)};
     host.set_kotxt_visible(has_text_lines);
     if (host.kotxt_ticked())

@@ -3,7 +3,7 @@
 // window controls, and the render state the driver sets for each object.
 #include "model/app_state.h"
 #include "render/cover_host.h"
-#include "render/edition_settings.h"
+#include "render/shape_geometry.h"
 #include "render/surface.h"
 
 #include <QString>
@@ -22,17 +22,13 @@ struct RecordError {
 struct RenderState {
     pugi::xml_node current_object;
     int16_t object_num = 0;
-    std::optional<double> box_left;
-    std::optional<double> box_top;
-    std::optional<double> box_width;
-    std::optional<double> box_height;
+    Box box;  // box_left, box_top, box_width, box_height
 };
 
 struct RenderContext {
     AppState& app;
     Surface& surface;
     CoverHost& host;
-    const EditionSettings& edition;
     RenderState state{};
 };
 

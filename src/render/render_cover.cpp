@@ -20,10 +20,11 @@ void set_paper_size(const pugi::xml_document& template_doc, Surface& surface)
         surface.set_height_twips(0);
 }
 
-std::optional<double> box_value(pugi::xml_node object, const char* name)
+// A missing or unreadable value is 0.
+double box_value(pugi::xml_node object, const char* name)
 {
     const pugi::xml_attribute attribute = object.child("objdim").attribute(name);
-    return attribute ? to_double(attribute.value()) : std::nullopt;
+    return attribute ? to_double(attribute.value()).value_or(0) : 0;
 }
 
 void report_record_error(RenderContext& context, const RecordError& error)
@@ -63,10 +64,8 @@ void render_cover(RenderContext& context, const ObjectRoutines& routines)
         state.current_object = object;
         if (auto num = to_int16(object.attribute("num").value()))
             state.object_num = *num;
-        state.box_left = box_value(object, "left");
-        state.box_top = box_value(object, "top");
-        state.box_width = box_value(object, "width");
-        state.box_height = box_value(object, "height");
+        state.box = Box{box_value(object, "left"), box_value(object, "top"), box_value(object, "width"),
+                        box_value(object, "height")};
 
         const std::string_view objtype = object.attribute("objtype").value();
         if (objtype.empty())

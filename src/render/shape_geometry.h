@@ -2,6 +2,7 @@
 // The corner arithmetic of the plain shapes, in twips, in the precision and
 // order the shapes are drawn with.
 #include <QPointF>
+#include <QRectF>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,8 @@ struct Box {
     double top = 0;
     double width = 0;
     double height = 0;
+
+    QRectF rect() const { return {left, top, width, height}; }
 };
 
 // Bottom-left, bottom-right, top-right, top-left of the box turned by `angel`

@@ -69,12 +69,6 @@ void draw_solid_polygon(Surface& surface, int32_t colour, const QPolygon& points
 
 }  // namespace
 
-Box render_box(const RenderState& state)
-{
-    return Box{state.box_left.value_or(0), state.box_top.value_or(0), state.box_width.value_or(0),
-               state.box_height.value_or(0)};
-}
-
 std::optional<RecordError> draw_malben(RenderContext& context)
 {
     Surface& surface = context.surface;
@@ -84,7 +78,7 @@ std::optional<RecordError> draw_malben(RenderContext& context)
         if (auto colour = to_int32(border))
             surface.line_colour = *colour;
         const float angel = to_single(style.attribute("angel").value()).value_or(0);
-        if (auto corners = malben_corners(render_box(context.state), angel))
+        if (auto corners = malben_corners(context.state.box, angel))
             surface.draw_polygon(to_device(surface, *corners));
     }
     reset_line_and_fill(surface);
@@ -94,7 +88,7 @@ std::optional<RecordError> draw_malben(RenderContext& context)
 std::optional<RecordError> draw_circle(RenderContext& context)
 {
     Surface& surface = context.surface;
-    const Box box = render_box(context.state);
+    const Box box = context.state.box;
     const std::optional<EllipseAxes> axes = circle_axes(box);
     const pugi::xml_node style = context.state.current_object.child("style");
     if (style) {
@@ -116,7 +110,7 @@ std::optional<RecordError> draw_polygon(RenderContext& context)
     const std::optional<float> size = to_single(shape->polyparam.attribute("size").value());
     if (!pinot || !size)
         return std::nullopt;
-    if (auto points = star_points(render_box(context.state), *pinot, *size))
+    if (auto points = star_points(context.state.box, *pinot, *size))
         draw_solid_polygon(context.surface, shape->fill, to_device(context.surface, *points));
     return std::nullopt;
 }
@@ -129,7 +123,7 @@ std::optional<RecordError> draw_triangle(RenderContext& context)
     const std::optional<int16_t> corner = to_int16(shape->polyparam.text().get());
     if (!corner)
         return std::nullopt;
-    if (auto points = triangle_points(render_box(context.state), *corner)) {
+    if (auto points = triangle_points(context.state.box, *corner)) {
         context.surface.set_line_width(1);
         draw_solid_polygon(context.surface, shape->fill, to_device(context.surface, *points));
     }

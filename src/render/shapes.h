@@ -10,7 +10,4 @@ std::optional<RecordError> draw_circle(RenderContext& context);
 std::optional<RecordError> draw_polygon(RenderContext& context);
 std::optional<RecordError> draw_triangle(RenderContext& context);
 
-// The render state's box; an empty side counts as 0.
-Box render_box(const RenderState& state);
-
 }  // namespace tarvelo

@@ -2,29 +2,12 @@
 
 #include "model/conversions.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
 namespace tarvelo {
 namespace {
-
-// The few system colours a template may name, by their index.
-QColor system_colour(int index)
-{
-    const QPalette palette = QGuiApplication::palette();
-    switch (index) {
-    case 5: return palette.color(QPalette::Base);             // window background
-    case 8: return palette.color(QPalette::Text);             // window text
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);          // button face
-    case 18: return palette.color(QPalette::ButtonText);
-    default: return palette.color(QPalette::Window);
-    }
-}
 
 // The hatches 2..7 in GDI order: horizontal, vertical, lines from top-left to
 // bottom-right, lines from bottom-left to top-right, cross, diagonal cross.
@@ -41,15 +24,6 @@ Qt::BrushStyle hatch_style(int16_t pattern)
 }
 
 }  // namespace
-
-QColor colour_from_value(int32_t value)
-{
-    const auto bits = static_cast<uint32_t>(value);
-    if (bits & 0x80000000u)
-        return system_colour(static_cast<int>(bits & 0xFFu));
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                  static_cast<int>((bits >> 16) & 0xFF));
-}
 
 Surface::Surface(double twips_per_pixel) : twips_per_pixel_(twips_per_pixel) {}
 

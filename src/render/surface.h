@@ -2,7 +2,8 @@
 // The output surface: the one retained picture on which a cover is drawn,
 // addressed in twips and kept as pixels at a fixed twips-per-pixel, with the
 // drawing settings that the drawing routines hand on to each other.
-#include "render/picture_cache.h"
+#include "imaging/colour.h"
+#include "model/picture_cache.h"
 #include "render/gdi_font.h"
 #include "render/large_text_cache.h"
 
@@ -14,10 +15,6 @@
 #include <cstdint>
 
 namespace tarvelo {
-
-// A colour value is red + 256 * green + 65536 * blue; the high bit names a
-// system colour instead.
-QColor colour_from_value(int32_t value);
 
 inline constexpr int32_t paper_background_colour = 14870771;
 

@@ -72,8 +72,7 @@ void draw_paragraph(RenderContext& context, const LineValues& line)
     surface.font.bold = line.style.bold;
     surface.font.italic = line.style.italic;
     const RenderState& state = context.state;
-    wrap_text(context, line.words, state.box_left.value_or(0), state.box_top.value_or(0),
-              state.box_width.value_or(0));
+    wrap_text(context, line.words, state.box.left, state.box.top, state.box.width);
 }
 
 std::vector<pugi::xml_node> template_lines(pugi::xml_node object)
@@ -110,14 +109,13 @@ std::optional<RecordError> draw_text(RenderContext& context, int16_t masthead_fl
     RenderState& state = context.state;
     if (masthead_flag == -1) {
         const QSizeF size = context.host.pickoteret_size_twips();
-        state.box_width = static_cast<float>(size.width());
-        state.box_height = static_cast<float>(size.height());
+        state.box.width = static_cast<float>(size.width());
+        state.box.height = static_cast<float>(size.height());
     }
 
     if (context.host.hit_area_flag_empty() && state.object_num > 0) {
-        const Box box = render_box(state);
         // A hit area that cannot be made abandons the whole object.
-        if (!context.host.create_text_hit_area(state.object_num, QRectF(box.left, box.top, box.width, box.height)))
+        if (!context.host.create_text_hit_area(state.object_num, state.box.rect()))
             return std::nullopt;
     }
 

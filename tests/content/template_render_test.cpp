@@ -37,8 +37,8 @@ void draw(Cover& cover, const BundledTemplate& bundled, const char* edition_titl
     cover.host.title = edition_title;
     cover.host.folder = program_folder();
     cover.host.kotxt_is_ticked = masthead_as_text;
-    const EditionSettings edition = EditionSettings::load(program_folder());
-    RenderContext context{cover.app, cover.surface, cover.host, edition};
+    cover.app.edition = EditionSettings::load(program_folder());
+    RenderContext context{cover.app, cover.surface, cover.host};
     render_cover(context);
 }
 

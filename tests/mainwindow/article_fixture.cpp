@@ -16,16 +16,10 @@
 namespace tarvelo::test {
 namespace {
 
-QRectF object_box(const RenderContext& context)
-{
-    const RenderState& s = context.state;
-    return QRectF(s.box_left.value_or(0), s.box_top.value_or(0), s.box_width.value_or(0), s.box_height.value_or(0));
-}
-
 std::optional<RecordError> paint_white(RenderContext& context)
 {
     const double k = context.surface.twips_per_pixel();
-    const QRectF box = object_box(context);
+    const QRectF box = context.state.box.rect();
     QPainter painter(&context.surface.image());
     painter.fillRect(QRectF(box.topLeft() / k, box.size() / k), Qt::white);
     return std::nullopt;
@@ -34,7 +28,7 @@ std::optional<RecordError> paint_white(RenderContext& context)
 std::optional<RecordError> text_areas(RenderContext& context)
 {
     if (context.host.hit_area_flag_empty())
-        context.host.create_text_hit_area(context.state.object_num, object_box(context));
+        context.host.create_text_hit_area(context.state.object_num, context.state.box.rect());
     ensure_text_lines(context.app.current_version, context.state.object_num,
                       static_cast<int>(context.state.current_object.select_nodes("shura").size()));
     return std::nullopt;
@@ -43,7 +37,7 @@ std::optional<RecordError> text_areas(RenderContext& context)
 std::optional<RecordError> picture_areas(RenderContext& context)
 {
     if (context.host.hit_area_flag_empty())
-        context.host.create_picture_hit_area(context.state.object_num, object_box(context));
+        context.host.create_picture_hit_area(context.state.object_num, context.state.box.rect());
     ensure_picture(context.app.current_version, context.state.object_num);
     return std::nullopt;
 }
@@ -59,7 +53,7 @@ std::optional<RecordError> masthead(RenderContext& context)
     if (host.edited_mark_empty())
         host.set_coll_colour(colour.text().as_int());
     if (host.kotxt_ticked() && host.hit_area_flag_empty())
-        host.create_text_hit_area(num, object_box(context));
+        host.create_text_hit_area(num, context.state.box.rect());
     return std::nullopt;
 }
 

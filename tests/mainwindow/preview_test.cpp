@@ -3,10 +3,10 @@
 #include "mainwindow/hit_area.h"
 #include "mainwindow/hit_area_placement.h"
 #include "mainwindow/preview_box.h"
-#include "mainwindow/tag.h"
 #include "model/document_store.h"
 #include "output/picform.h"
 #include "support/test_files.h"
+#include "widgets/tag.h"
 
 #include <QApplication>
 #include <QCheckBox>

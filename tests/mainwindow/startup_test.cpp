@@ -1,6 +1,5 @@
 #include "article_fixture.h"
 
-#include "mainwindow/caption_version.h"
 #include "mainwindow/template_list.h"
 #include "support/test_files.h"
 
@@ -58,14 +57,6 @@ TEST_F(ArticleTest, ListsTemplateFileNamesWithoutTheirExtension)
     // Listed under its name, the file is found by its own extension.
     choose_template("Cover");
     EXPECT_EQ(window->template_id(), "two");
-}
-
-TEST(CaptionVersion, JoinsMinorAndRevisionWithoutLeadingZeros)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"2.00.0007", "2.07"}, {"1.0.1", "1.01"}, {"3.12.40", "3.1240"}, {"4", "4.00"}};
-    for (const auto& [version, suffix] : cases)
-        EXPECT_EQ(caption_version(version), suffix) << version;
 }
 
 TEST_F(ArticleTest, CaptionIsTheEditionWithTheVersionAfterTheLanguageStep)

@@ -1,5 +1,5 @@
-#include "output/picture_boxes.h"
 #include "output_fixture.h"
+#include "widgets/picture_boxes.h"
 
 #include <QApplication>
 #include <QPushButton>

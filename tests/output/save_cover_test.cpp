@@ -1,5 +1,5 @@
+#include "export/save_cover_image.h"
 #include "model/xml_file.h"
-#include "output/save_cover_image.h"
 #include "output_fixture.h"
 #include "support/test_files.h"
 

@@ -38,7 +38,7 @@ TEST_F(ClosingLineDrawing, AddressOnTheLeftNoticeOnTheRightNarrowedToTheStrip)
 {
     const QColor paper_colour(243, 232, 226);
     const QColor text_colour(51, 48, 43);
-    edition.set_value("product_website", "https://www.tarvelo.example/");
+    app.edition.set_value("product_website", "https://www.tarvelo.example/");
     // A narrow paper: both texts have to be narrowed into the strip.
     paper(4500, 3000);
     draw_closing_line(context);

@@ -12,9 +12,8 @@ namespace tarvelo::test {
 struct DrawingFixture : ::testing::Test {
     AppState app;
     ValueCoverHost host;
-    EditionSettings edition;
     Surface surface;
-    RenderContext context{app, surface, host, edition};
+    RenderContext context{app, surface, host};
 
     // Paper of width x height twips, cleared to the paper colour.
     void paper(int width, int height, bool right_to_left = false)
@@ -34,10 +33,8 @@ struct DrawingFixture : ::testing::Test {
         state.current_object = app.template_doc.child("template").child("objects").first_child();
         state.object_num = static_cast<int16_t>(state.current_object.attribute("num").as_int());
         const pugi::xml_node dim = state.current_object.child("objdim");
-        state.box_left = dim.attribute("left").as_double();
-        state.box_top = dim.attribute("top").as_double();
-        state.box_width = dim.attribute("width").as_double();
-        state.box_height = dim.attribute("height").as_double();
+        state.box = Box{dim.attribute("left").as_double(), dim.attribute("top").as_double(),
+                        dim.attribute("width").as_double(), dim.attribute("height").as_double()};
     }
 
     QColor pixel(int x, int y) const { return surface.image().pixelColor(x, y); }

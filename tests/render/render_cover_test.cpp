@@ -21,7 +21,7 @@ std::optional<RecordError> record(RenderContext& context)
     const RenderState& state = context.state;
     calls.push_back(std::string(state.current_object.attribute("objtype").value()) + " " +
                     std::to_string(state.object_num) + " " +
-                    (state.box_width ? std::to_string(static_cast<int>(*state.box_width)) : "empty"));
+                    std::to_string(static_cast<int>(state.box.width)));
     return std::nullopt;
 }
 
@@ -54,7 +54,6 @@ const ObjectRoutines fake_routines{
 struct RenderFixture : ::testing::Test {
     AppState app;
     ValueCoverHost host;
-    EditionSettings edition;
     Surface surface;
 
     void SetUp() override { calls.clear(); }
@@ -68,7 +67,7 @@ struct RenderFixture : ::testing::Test {
         app.paper_align = template_paper_align(app.template_doc);
         host.template_id_value = "t";
         load_store(app, "t");
-        RenderContext context{app, surface, host, edition};
+        RenderContext context{app, surface, host};
         render_cover(context, fake_routines);
     }
 
@@ -98,7 +97,7 @@ TEST_F(RenderFixture, TypesCompareExactlyAndAMissingObjtypeEndsTheObjects)
            "<object num='4' objtype='malben'/>"
            "<object num='5'/>"
            "<object num='6' objtype='malben'/>");
-    EXPECT_EQ(calls, (std::vector<std::string>{"malben 2 20", "malben 4 empty", "closing line"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"malben 2 20", "malben 4 0", "closing line"}));
 }
 
 TEST_F(RenderFixture, RecordFailureInTheMiddleShowsOneMessageOnAClearedSurface)
@@ -108,7 +107,7 @@ TEST_F(RenderFixture, RecordFailureInTheMiddleShowsOneMessageOnAClearedSurface)
     render("<object num='1' objtype='circle'/>"
            "<object num='2' objtype='koteret'/>"
            "<object num='3' objtype='circle'/>");
-    EXPECT_EQ(calls, (std::vector<std::string>{"circle 1 empty", "koteret 2 empty", "closing line"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"circle 1 0", "koteret 2 0", "closing line"}));
     EXPECT_EQ(host.error_messages, QStringList{"No record data"});
     EXPECT_EQ(pixel(100, 50), paper);  // the red of object 1 is gone
     EXPECT_TRUE(host.text_hit_areas.empty());
@@ -129,7 +128,7 @@ TEST_F(RenderFixture, PaperAlignSetsTheReadingDirection)
     EXPECT_FALSE(surface.right_to_left);
     for (const char* align : {"", "rtl", "LTR"}) {
         app.paper_align = align;
-        RenderContext context{app, surface, host, edition};
+        RenderContext context{app, surface, host};
         render_cover(context, fake_routines);
         EXPECT_TRUE(surface.right_to_left) << align;
     }
@@ -163,7 +162,7 @@ TEST_F(RenderFixture, VersionNumberSelectsTheCurrentVersion)
     load_xml_string(app.template_doc, "<template id='t'><objects/></template>", false);
     host.template_id_value = "t";
     host.version = 3;
-    RenderContext context{app, surface, host, edition};
+    RenderContext context{app, surface, host};
     render_cover(context, fake_routines);
     EXPECT_STREQ(app.current_version.attribute("n").value(), "3");
     host.version = 4;

@@ -137,7 +137,7 @@ TEST_F(TextDrawing, MastheadTextUsesTheScratchPictureSize)
            "</object>");
     draw_text(context, -1);
     EXPECT_EQ(host.text_hit_areas[2], QRectF(300, 450, 600, 150));
-    EXPECT_EQ(*context.state.box_width, 600);
+    EXPECT_EQ(context.state.box.width, 600);
 }
 
 TEST_F(TextDrawing, FixtextDrawsTheTemplateWordsOverItsBackgroundBox)

@@ -1,5 +1,5 @@
+#include "export/save_cover_image.h"
 #include "model/app_state.h"
-#include "output/save_cover_image.h"
 #include "support/test_files.h"
 #include "support/tool_run.h"
 

@@ -1,7 +1,7 @@
 // tarvelo-picdb: builds and reads the SQLite picture databases (mastheads in
 // `logobank`, fixed artwork in `fixpic`) that the program reads beside itself.
+#include "imaging/image_component.h"
 #include "picture_db_writer.h"
-#include "render/image_component.h"
 #include "render/picture_database.h"
 
 #include <QCoreApplication>

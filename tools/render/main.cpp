@@ -1,11 +1,12 @@
 // tarvelo-render: draws one version of one template to an image file, with
 // the same drawing as the program's preview.
+#include "export/private_fonts.h"
+#include "export/save_cover_image.h"
+#include "model/config.h"
 #include "model/document_store.h"
 #include "model/paths.h"
-#include "model/settings.h"
+#include "model/startup.h"
 #include "model/template_file.h"
-#include "output/private_fonts.h"
-#include "output/save_cover_image.h"
 #include "render/pictures.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
     const QCommandLineOption out_option("out", "Image to write (.png, .jpg, .bmp).", "FILE");
     const QCommandLineOption store_option("store", "Document store to take the content from.", "FILE");
     const QCommandLineOption version_option("version", "Version to draw, from 1.", "N", "1");
-    const QCommandLineOption edition_option("edition", "Application title (edition).", "TITLE", TARVELO_EDITION);
+    const QCommandLineOption edition_option("edition", "Application title (edition).", "TITLE", config::edition);
     const QCommandLineOption folder_option("program-folder", "Folder with temppic and the picture databases.",
                                            "DIR", QCoreApplication::applicationDirPath());
     const QCommandLineOption save_store_option("save-store", "Write the store after drawing to FILE.", "FILE");
@@ -91,10 +92,9 @@ int main(int argc, char** argv)
         return fail("--version needs a whole number from 1");
 
     AppState app;
-    // The JPEG quality is the user's, as the window's save uses it.
-    app.appdata_dir = workspace_folder(appdata_base());
-    load_settings(app);
     app.program_folder = QDir(parser.value(folder_option)).absolutePath();
+    // The JPEG quality is the user's, as the window's save uses it.
+    start_up(app);
     // The fonts the program's window makes available, so templates drawn here
     // get the same faces; they go with the process.
     add_private_fonts(app.program_folder);
@@ -114,9 +114,8 @@ int main(int argc, char** argv)
     host.title = parser.value(edition_option);
     host.folder = app.program_folder;
     host.nopic_picture = load_nopic_picture(app.program_folder);
-    const EditionSettings edition = EditionSettings::load(app.program_folder);
     Surface surface;
-    RenderContext context{app, surface, host, edition};
+    RenderContext context{app, surface, host};
     render_cover(context);
 
     if (const ImageResult failed = save_cover_image(surface.image(), out_path, jpeg_quality_setting(app)))

@@ -1,6 +1,6 @@
-#include "render/image_component.h"
+#include "imaging/image_component.h"
 
-#include "render/surface.h"
+#include "imaging/colour.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "render/edition_settings.h"
+#include "model/edition_settings.h"
 
 #include "model/xml_file.h"
 

@@ -1,4 +1,4 @@
-#include "output/private_fonts.h"
+#include "export/private_fonts.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "output/save_cover_image.h"
+#include "export/save_cover_image.h"
 
 #include "model/conversions.h"
 #include "model/settings.h"

@@ -1,4 +1,4 @@
-#include "render/image_component.h"
+#include "imaging/image_component.h"
 #include "support/test_files.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "output/private_fonts.h"
+#include "export/private_fonts.h"
 #include "support/test_files.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 // Saving the cover canvas as an image file: the format follows the last
 // three characters of the path ("jpg", "bmp", "png", exactly so); any other
 // ending is left to the image component.
+#include "imaging/image_component.h"
 #include "model/app_state.h"
-#include "render/image_component.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 // The picture databases read the same from the Access fixtures and from
 // SQLite databases built with tarvelo-picdb out of the same pictures.
-#include "render/edition_settings.h"
+#include "model/edition_settings.h"
 #include "render/picture_database.h"
 #include "render/sqlite_handles.h"
 #include "render/value_cover_host.h"
@@ -141,12 +141,13 @@ TEST_P(PictureDatabase, LoadDbImagePutsThePictureIntoPickoteretAndClosesTheFile)
     ValueCoverHost host;
     host.folder = program.path();
     host.title = "TARVELO";
+    PictureCache decoded(16);
 
     const auto open_files = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
     const auto before = open_files();
-    EXPECT_FALSE(load_db_image(host, logobank_table, "Daily Planet"));
+    EXPECT_FALSE(load_db_image(host, decoded, logobank_table, "Daily Planet"));
     EXPECT_EQ(host.pickoteret().size(), QSize(300, 80));
-    const std::optional<RecordError> missing = load_db_image(host, logobank_table, "Nobody");
+    const std::optional<RecordError> missing = load_db_image(host, decoded, logobank_table, "Nobody");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->description, "No record data");
     EXPECT_EQ(host.pickoteret().size(), QSize(300, 80));  // kept after a failure
@@ -154,7 +155,7 @@ TEST_P(PictureDatabase, LoadDbImagePutsThePictureIntoPickoteretAndClosesTheFile)
 
     // The other edition's database is not there.
     host.title = "Lumiset";
-    EXPECT_TRUE(load_db_image(host, logobank_table, "Daily Planet"));
+    EXPECT_TRUE(load_db_image(host, decoded, logobank_table, "Daily Planet"));
 
     // A database replaced on disk is read again, not answered from memory.
     host.title = "Tarvelo";
@@ -162,7 +163,7 @@ TEST_P(PictureDatabase, LoadDbImagePutsThePictureIntoPickoteretAndClosesTheFile)
     ASSERT_TRUE(QFile::remove(installed));
     ASSERT_TRUE(QFile::copy(database(GetParam(), "lmdb"), installed));
     QFile(installed).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
-    EXPECT_TRUE(load_db_image(host, logobank_table, "Daily Planet"));
+    EXPECT_TRUE(load_db_image(host, decoded, logobank_table, "Daily Planet"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, PictureDatabase, ::testing::Values("mdb", "sqlite"),

@@ -1,4 +1,4 @@
-#include "render/picture_cache.h"
+#include "model/picture_cache.h"
 
 #include <QDateTime>
 #include <QFileInfo>

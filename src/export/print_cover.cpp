@@ -1,4 +1,4 @@
-#include "output/print_cover.h"
+#include "export/print_cover.h"
 
 #include "render/fit_to_box.h"
 

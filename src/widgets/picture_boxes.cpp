@@ -1,4 +1,4 @@
-#include "output/picture_boxes.h"
+#include "widgets/picture_boxes.h"
 
 #include <QPainter>
 

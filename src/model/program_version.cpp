@@ -1,4 +1,4 @@
-#include "mainwindow/caption_version.h"
+#include "model/program_version.h"
 
 #include <QStringList>
 

@@ -1,0 +1,19 @@
+#include "model/startup.h"
+
+#include "model/paths.h"
+#include "model/settings.h"
+
+namespace tarvelo {
+
+void start_up(AppState& app)
+{
+    const QString base = appdata_base();
+    app.appdata_dir = workspace_folder(base);
+    ensure_workspace_folders(base);
+    load_settings(app);
+    app.textdata_path = choose_textdata_path(app.program_folder, app.appdata_dir);
+    app.interface_lang = QString::fromStdString(setting_text(app, "interface/lang"));
+    app.edition = EditionSettings::load(app.program_folder);
+}
+
+}  // namespace tarvelo
