@@ -67,7 +67,7 @@ Cover make_cover()
                       std::to_string(int(size)) + "' fstyle='bold' charset='0' align='left' angel='0'/>";
             cover.store_xml += "<text obj='" + std::to_string(n) + "'>" + words.toStdString() + "</text>";
             cover.lines.push_back(
-                BenchLine{n, left, top, width, height, StringStyle{2830387, face, size, true, false, 0}, offset, words});
+                BenchLine{n, left, top, width, height, StringStyle{2830387, {face, size, 700, false, 0}}, offset, words});
             offset += round_half_even(18 * size);
         }
         cover.template_xml += object + "</object>";
@@ -122,7 +122,7 @@ int main(int argc, char** argv)
             }
     };
     const auto every_line = [](const BenchLine&) { return true; };
-    const auto headline = [](const BenchLine& line) { return line.style.size >= 72; };
+    const auto headline = [](const BenchLine& line) { return line.style.font.size_points >= 72; };
     // Renders and floors alternate, so that load from elsewhere hits both alike.
     std::vector<double> render_times;
     std::vector<double> floor_times;

@@ -74,42 +74,42 @@ void Article::build_controls()
     set_tag(tavnit_, {});
     tavnit_->setGeometry(twips_rect(75, 450, 2550, 3975));
 
-    frversion_ = make_control<QFrame>(this, "Frversion", twips_rect(9150, 4800, 2700, 1725));
-    frversion_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    count1_ = make_control<QLabel>(frversion_, "count1", twips_rect(75, 75, 2550, 330));
+    Frversion_ = make_control<QFrame>(this, "Frversion", twips_rect(9150, 4800, 2700, 1725));
+    Frversion_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    count1_ = make_control<QLabel>(Frversion_, "count1", twips_rect(75, 75, 2550, 330));
     count1_->setAlignment(Qt::AlignCenter);
     set_tag(count1_, QStringLiteral("גירסה - "));
-    scroll_ = make_control<QScrollBar>(frversion_, "Scroll", twips_rect(75, 450, 2550, 300));
-    scroll_->setOrientation(Qt::Horizontal);
-    scroll_->setRange(1, 1);
-    scroll_->setPageStep(1);
+    Scroll_ = make_control<QScrollBar>(Frversion_, "Scroll", twips_rect(75, 450, 2550, 300));
+    Scroll_->setOrientation(Qt::Horizontal);
+    Scroll_->setRange(1, 1);
+    Scroll_->setPageStep(1);
     // The version changes when the thumb is let go; dragging only updates the label.
-    scroll_->setTracking(false);
-    updttxt_ = make_button(frversion_, "updttxt", QStringLiteral("שמור"), twips_rect(1800, 900, 825, 675));
-    savetxt_ = make_button(frversion_, "savetxt", QStringLiteral("שמור כ"), twips_rect(930, 900, 825, 675));
+    Scroll_->setTracking(false);
+    updttxt_ = make_button(Frversion_, "updttxt", QStringLiteral("שמור"), twips_rect(1800, 900, 825, 675));
+    savetxt_ = make_button(Frversion_, "savetxt", QStringLiteral("שמור כ"), twips_rect(930, 900, 825, 675));
     set_tag(savetxt_, QStringLiteral("?  האם לשמור את השינויים"));
-    deltext_ = make_button(frversion_, "deltext", QStringLiteral("מחק"), twips_rect(75, 900, 825, 675));
+    deltext_ = make_button(Frversion_, "deltext", QStringLiteral("מחק"), twips_rect(75, 900, 825, 675));
     set_tag(deltext_, QStringLiteral(" האם למחוק את הגירסה הנכחית ?"));
-    frversion_->hide();
+    Frversion_->hide();
 
-    frview_ = make_control<QFrame>(this, "Frview", twips_rect(9150, 6675, 2700, 1575));
-    frview_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    chedit_ = make_control<QCheckBox>(frview_, "chedit", twips_rect(75, 75, 2550, 330));
+    Frview_ = make_control<QFrame>(this, "Frview", twips_rect(9150, 6675, 2700, 1575));
+    Frview_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    chedit_ = make_control<QCheckBox>(Frview_, "chedit", twips_rect(75, 75, 2550, 330));
     chedit_->setText(QStringLiteral("הבלט אזורי עריכה"));
-    kotxt_ = make_control<QCheckBox>(frview_, "kotxt", twips_rect(675, 450, 1950, 330));
+    kotxt_ = make_control<QCheckBox>(Frview_, "kotxt", twips_rect(675, 450, 1950, 330));
     kotxt_->setText(QStringLiteral("טקסט לוגו"));
     kotxt_->setToolTip(QStringLiteral("טקסט לוגו"));
     kotxt_->hide();
-    coll_ = make_button(frview_, "Coll", QStringLiteral("<<"), twips_rect(75, 450, 525, 330));
-    coll_->setToolTip(QStringLiteral("בחר את צבע הכותרת"));
-    coll_->hide();
+    Coll_ = make_button(Frview_, "Coll", QStringLiteral("<<"), twips_rect(75, 450, 525, 330));
+    Coll_->setToolTip(QStringLiteral("בחר את צבע הכותרת"));
+    Coll_->hide();
     set_coll_colour(0);
-    showme_ = make_button(frview_, "showme", QStringLiteral("הצג תמונה"), twips_rect(75, 900, 2550, 570));
+    showme_ = make_button(Frview_, "showme", QStringLiteral("הצג תמונה"), twips_rect(75, 900, 2550, 570));
     showme_->setToolTip(QStringLiteral("צפה, הדפס, שמור קובץ"));
-    frview_->hide();
+    Frview_->hide();
 
     proper_ = make_button(this, "proper", QStringLiteral("הגדרות"), twips_rect(10530, 8370, 1320, 480));
-    cmdexit1_ = make_button(this, "cmdExit1", QStringLiteral("יציאה"), twips_rect(9150, 8370, 1320, 480));
+    cmdExit1_ = make_button(this, "cmdExit1", QStringLiteral("יציאה"), twips_rect(9150, 8370, 1320, 480));
 
     // The models the hit areas are copied from; they live over the preview.
     katava_[0] = make_model_hit_area(prev_, "katava", QStringLiteral("לחץ לעריכת הטקסט"), QColor(255, 236, 64, 110));
@@ -125,16 +125,16 @@ void Article::connect_controls()
     connect(tavnit_, &TemplateList::chosen, this, &Article::tavnit_Click);
     connect(tavnit_, &TemplateList::mouse_pressed, this, &Article::tavnit_MouseDown);
     connect(tavnit_, &TemplateList::mouse_moved, this, &Article::tavnit_MouseMove);
-    connect(scroll_, &QScrollBar::valueChanged, this, &Article::Scroll_Change);
-    connect(scroll_, &QScrollBar::sliderMoved, this, &Article::Scroll_Scroll);
+    connect(Scroll_, &QScrollBar::valueChanged, this, &Article::Scroll_Change);
+    connect(Scroll_, &QScrollBar::sliderMoved, this, &Article::Scroll_Scroll);
     connect(updttxt_, &QPushButton::clicked, this, &Article::updttxt_Click);
     connect(savetxt_, &QPushButton::clicked, this, &Article::savetxt_Click);
     connect(deltext_, &QPushButton::clicked, this, &Article::deltext_Click);
-    connect(cmdexit1_, &QPushButton::clicked, this, &Article::cmdExit1_Click);
+    connect(cmdExit1_, &QPushButton::clicked, this, &Article::cmdExit1_Click);
     connect(prev_, &PreviewBox::mouse_moved, this, &Article::prev_MouseMove);
     connect(chedit_, &QCheckBox::clicked, this, &Article::chedit_Click);
     connect(kotxt_, &QCheckBox::clicked, this, &Article::kotxt_MouseUp);
-    connect(coll_, &QPushButton::clicked, this, &Article::Coll_Click);
+    connect(Coll_, &QPushButton::clicked, this, &Article::Coll_Click);
     connect(showme_, &QPushButton::clicked, this, &Article::showme_Click);
     connect(proper_, &QPushButton::clicked, this, &Article::proper_Click);
 }

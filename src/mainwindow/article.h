@@ -141,19 +141,19 @@ private:
     QFrame* title_ = nullptr;
     TemplateList* tavnit_ = nullptr;
     PreviewBox* prev_ = nullptr;
-    QFrame* frversion_ = nullptr;
+    QFrame* Frversion_ = nullptr;
     QLabel* count1_ = nullptr;
-    QScrollBar* scroll_ = nullptr;
+    QScrollBar* Scroll_ = nullptr;
     QPushButton* updttxt_ = nullptr;
     QPushButton* savetxt_ = nullptr;
     QPushButton* deltext_ = nullptr;
-    QFrame* frview_ = nullptr;
+    QFrame* Frview_ = nullptr;
     QCheckBox* chedit_ = nullptr;
     QCheckBox* kotxt_ = nullptr;
-    QPushButton* coll_ = nullptr;
+    QPushButton* Coll_ = nullptr;
     QPushButton* showme_ = nullptr;
     QPushButton* proper_ = nullptr;
-    QPushButton* cmdexit1_ = nullptr;
+    QPushButton* cmdExit1_ = nullptr;
     QImage pickoteret_picture_;  // Pickoteret
     QImage nopic_picture_;       // nopic
     QCursor hit_area_pointer_;

@@ -20,7 +20,7 @@ std::string Article::template_id() const
 
 int Article::version_number() const
 {
-    return scroll_->value();
+    return Scroll_->value();
 }
 
 bool Article::hit_area_flag_empty() const
@@ -50,23 +50,23 @@ QImage Article::nopic() const
 
 bool Article::coll_visible() const
 {
-    return !coll_->isHidden();
+    return !Coll_->isHidden();
 }
 
 void Article::set_coll_visible(bool visible)
 {
-    coll_->setVisible(visible);
+    Coll_->setVisible(visible);
 }
 
 int32_t Article::coll_colour() const
 {
-    return coll_->property("BackColor").toInt();
+    return Coll_->property("BackColor").toInt();
 }
 
 void Article::set_coll_colour(int32_t colour)
 {
-    coll_->setProperty("BackColor", colour);
-    coll_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }")
+    Coll_->setProperty("BackColor", colour);
+    Coll_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }")
                              .arg(colour_from_value(colour).name()));
 }
 
@@ -97,7 +97,7 @@ bool Article::kotxt_ticked() const
 
 bool Article::edited_mark_empty() const
 {
-    return tag(scroll_).isEmpty();
+    return tag(Scroll_).isEmpty();
 }
 
 void Article::set_busy_pointer()

@@ -107,7 +107,7 @@ void Article::del_misgarot()
     katava_.at(0)->hide();
     while (gpic_.size() > 1)
         remove_hit_area(gpic_, gpic_.rbegin()->first);
-    coll_->hide();
+    Coll_->hide();
 }
 
 // The last highlighted area goes flat; a number with no area is harmless.

@@ -54,8 +54,8 @@ void Article::tavnit_Click()
 
     set_scroll();
     viewpic();
-    frversion_->show();
-    frview_->show();
+    Frversion_->show();
+    Frview_->show();
 }
 
 void Article::tavnit_MouseDown()
@@ -74,8 +74,8 @@ void Article::set_scroll()
     const int maximum = count > 0 ? static_cast<int>(count) : 1;
     // A value pulled down by the new maximum is shown by the caller's redraw.
     {
-        const QSignalBlocker blocker(scroll_);
-        scroll_->setMaximum(maximum);
+        const QSignalBlocker blocker(Scroll_);
+        Scroll_->setMaximum(maximum);
     }
     deltext_->setEnabled(maximum != 1);
     update_version_label();
@@ -83,7 +83,7 @@ void Article::set_scroll()
 
 void Article::update_version_label()
 {
-    count1_->setText(tag(count1_) + QString::number(scroll_->value()));
+    count1_->setText(tag(count1_) + QString::number(Scroll_->value()));
 }
 
 void Article::Scroll_Change()
@@ -92,8 +92,8 @@ void Article::Scroll_Change()
     if (!checksav()) {
         // The edits could not be saved: their version, which the edited mark
         // names, stays on show, so no later save puts them into another one.
-        const QSignalBlocker blocker(scroll_);
-        scroll_->setValue(tag(scroll_).toInt());
+        const QSignalBlocker blocker(Scroll_);
+        Scroll_->setValue(tag(Scroll_).toInt());
         update_version_label();
         return;
     }
@@ -102,7 +102,7 @@ void Article::Scroll_Change()
 
 void Article::Scroll_Scroll()
 {
-    count1_->setText(tag(count1_) + QString::number(scroll_->sliderPosition()));
+    count1_->setText(tag(count1_) + QString::number(Scroll_->sliderPosition()));
 }
 
 void Article::write_masthead_colour()
@@ -132,13 +132,13 @@ void Article::updttxt_Click()
 void Article::restore_store(const pugi::xml_document& before)
 {
     app_.textdata_doc.reset(before);
-    app_.current_version = select_version(app_.textdata_doc, template_id(), scroll_->value());
+    app_.current_version = select_version(app_.textdata_doc, template_id(), Scroll_->value());
 }
 
 void Article::savetxt_Click()
 {
     const std::string id = template_id();
-    const int version = scroll_->value();
+    const int version = Scroll_->value();
     pugi::xml_node entry = select_template_entry(app_.textdata_doc, id);
     if (!entry || !app_.current_version)
         return;
@@ -161,9 +161,9 @@ void Article::savetxt_Click()
         restore_store(before);
         return;
     }
-    scroll_->setMaximum(scroll_->maximum() + 1);
+    Scroll_->setMaximum(Scroll_->maximum() + 1);
     deltext_->setEnabled(true);
-    scroll_->setValue(scroll_->maximum());
+    Scroll_->setValue(Scroll_->maximum());
 }
 
 void Article::deltext_Click()
@@ -201,7 +201,7 @@ bool Article::checksav()
 
 void Article::mark_edited()
 {
-    set_tag(scroll_, QString::number(scroll_->value()));
+    set_tag(Scroll_, QString::number(Scroll_->value()));
     updttxt_->setEnabled(true);
     savetxt_->setEnabled(true);
     set_border_style(updttxt_, 5);
@@ -209,7 +209,7 @@ void Article::mark_edited()
 
 void Article::clear_edited_state()
 {
-    set_tag(scroll_, {});
+    set_tag(Scroll_, {});
     set_border_style(updttxt_, 1);
     updttxt_->setEnabled(false);
     savetxt_->setEnabled(false);

@@ -1,6 +1,8 @@
 #pragma once
 // Every message box, question and common dialog of the program goes through
 // this one interface, so tests can script the answers.
+#include "model/font_description.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -11,14 +13,6 @@ class QWidget;
 namespace tarvelo {
 
 enum class MessageIcon { none, information, warning, critical, question };
-
-struct FontChoice {
-    QString face;
-    double size_points = 0;
-    int weight = 400;  // 400 regular, 700 bold
-    bool italic = false;
-    int16_t charset = 0;
-};
 
 class Dialogs {
 public:
@@ -36,7 +30,7 @@ public:
                                              const QString& default_extension) = 0;
     // Colours are colour values (red + 256 * green + 65536 * blue).
     virtual std::optional<int32_t> colour(QWidget* parent, int32_t initial, bool full_panel) = 0;
-    virtual std::optional<FontChoice> font(QWidget* parent, const FontChoice& initial) = 0;
+    virtual std::optional<FontDescription> font(QWidget* parent, const FontDescription& initial) = 0;
     // Lets the user set the printer up; false when cancelled.
     virtual bool printer(QWidget* parent, QPrinter& printer) = 0;
 };

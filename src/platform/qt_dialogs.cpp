@@ -79,7 +79,7 @@ std::optional<int32_t> QtDialogs::colour(QWidget* parent, int32_t initial, bool)
     return colour_value(chosen);
 }
 
-std::optional<FontChoice> QtDialogs::font(QWidget* parent, const FontChoice& initial)
+std::optional<FontDescription> QtDialogs::font(QWidget* parent, const FontDescription& initial)
 {
     QFont start(initial.face);
     start.setPointSizeF(initial.size_points > 0 ? initial.size_points : 12);
@@ -89,7 +89,7 @@ std::optional<FontChoice> QtDialogs::font(QWidget* parent, const FontChoice& ini
     const QFont chosen = QFontDialog::getFont(&accepted, start, parent);
     if (!accepted)
         return std::nullopt;
-    FontChoice choice;
+    FontDescription choice;
     choice.face = chosen.family();
     choice.size_points = chosen.pointSizeF();
     choice.weight = chosen.bold() ? 700 : 400;

@@ -12,7 +12,7 @@ public:
     std::optional<QString> save_file(QWidget* parent, const QString& filter,
                                      const QString& default_extension) override;
     std::optional<int32_t> colour(QWidget* parent, int32_t initial, bool full_panel) override;
-    std::optional<FontChoice> font(QWidget* parent, const FontChoice& initial) override;
+    std::optional<FontDescription> font(QWidget* parent, const FontDescription& initial) override;
     bool printer(QWidget* parent, QPrinter& printer) override;
 };
 

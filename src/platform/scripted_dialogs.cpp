@@ -47,10 +47,10 @@ std::optional<int32_t> ScriptedDialogs::colour(QWidget*, int32_t initial, bool)
     return next_answer(colour_answers, std::optional<int32_t>(), unanswered);
 }
 
-std::optional<FontChoice> ScriptedDialogs::font(QWidget*, const FontChoice& initial)
+std::optional<FontDescription> ScriptedDialogs::font(QWidget*, const FontDescription& initial)
 {
     calls.push_back({"font", initial.face, {}, MessageIcon::none, false, {}});
-    return next_answer(font_answers, std::optional<FontChoice>(), unanswered);
+    return next_answer(font_answers, std::optional<FontDescription>(), unanswered);
 }
 
 bool ScriptedDialogs::printer(QWidget*, QPrinter& printer)

@@ -25,7 +25,7 @@ public:
     std::deque<bool> question_answers;
     std::deque<std::optional<QString>> file_answers;  // open and save
     std::deque<std::optional<int32_t>> colour_answers;
-    std::deque<std::optional<FontChoice>> font_answers;
+    std::deque<std::optional<FontDescription>> font_answers;
     // Sets the printer up (for example to print to a PDF file); false cancels.
     std::deque<std::function<bool(QPrinter&)>> printer_answers;
 
@@ -39,7 +39,7 @@ public:
     std::optional<QString> save_file(QWidget* parent, const QString& filter,
                                      const QString& default_extension) override;
     std::optional<int32_t> colour(QWidget* parent, int32_t initial, bool full_panel) override;
-    std::optional<FontChoice> font(QWidget* parent, const FontChoice& initial) override;
+    std::optional<FontDescription> font(QWidget* parent, const FontDescription& initial) override;
     bool printer(QWidget* parent, QPrinter& printer) override;
 
     // The calls of one kind, in order.

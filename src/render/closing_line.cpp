@@ -6,7 +6,7 @@ namespace tarvelo {
 namespace {
 
 constexpr int32_t closing_colour = 2830387;
-constexpr int hebrew_charset = 177;
+constexpr int16_t hebrew_charset = 177;
 
 }  // namespace
 
@@ -31,10 +31,10 @@ std::optional<RecordError> draw_closing_line(RenderContext& context)
     state.box = Box{strip.left, strip.top, strip.width, strip.height};
 
     const ClosingTexts texts = closing_texts(context.host.application_title(), context.app.edition);
-    StringStyle address_style{closing_colour, QStringLiteral("ARIAL"), 24, true, false, texts.charset};
+    StringStyle address_style{closing_colour, {QStringLiteral("ARIAL"), 24, 700, false, texts.charset}};
     draw_string(context, address_style, 1, texts.web_address, QStringLiteral("left"), 0);
     StringStyle notice_style = address_style;
-    notice_style.size = 12;
+    notice_style.font.size_points = 12;
     draw_string(context, notice_style, 120, texts.notice, QStringLiteral("right"), 0);
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ Box closing_strip(double paper_width, double paper_height);
 struct ClosingTexts {
     QString web_address;
     QString notice;
-    int charset = 0;
+    int16_t charset = 0;
 };
 // The edition is chosen by the exact application title.
 ClosingTexts closing_texts(const QString& application_title, const EditionSettings& edition);

@@ -83,11 +83,12 @@ int draw_string(RenderContext& context, const StringStyle& style, double offset,
     const auto [box_left, box_top, box_width, box_height] = state.box;
 
     surface.text_colour = style.colour;
-    const std::optional<int32_t> height = round_to_int32(style.size * -20 / surface.twips_per_pixel());
+    const std::optional<int32_t> height = round_to_int32(style.font.size_points * -20 / surface.twips_per_pixel());
     const std::optional<int32_t> escapement = round_to_int32(10 * angle);
     if (!height || !escapement)
         return 0;
-    const GdiFontSpec spec{*height, 0, *escapement, style.bold ? 700 : 400, style.italic, style.charset, style.face};
+    const GdiFontSpec spec{*height, 0, *escapement, style.font.weight, style.font.italic, style.font.charset,
+                           style.font.face};
 
     // Each attempt's font replaces the one before. Widths are a linear scale
     // of the natural face, so the text is shaped once and scaled per attempt.

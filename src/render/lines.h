@@ -16,11 +16,7 @@ inline constexpr int max_fitting_attempts = 50;
 
 struct StringStyle {
     int32_t colour = 0;
-    QString face;
-    double size = 0;  // points
-    bool bold = false;
-    bool italic = false;
-    int charset = 0;
+    FontDescription font;
 };
 
 // Draws `text` with its top `offset` twips below box_top, narrowing the font

@@ -115,7 +115,7 @@ GdiFont Surface::own_font() const
 {
     GdiFontSpec spec;
     spec.height = -static_cast<int32_t>(round_half_even(font.size_points * 20 / twips_per_pixel_));
-    spec.weight = font.bold ? 700 : 400;
+    spec.weight = font.weight;
     spec.italic = font.italic;
     spec.charset = font.charset;
     spec.face = font.face;

@@ -3,6 +3,7 @@
 // addressed in twips and kept as pixels at a fixed twips-per-pixel, with the
 // drawing settings that the drawing routines hand on to each other.
 #include "imaging/colour.h"
+#include "model/font_description.h"
 #include "model/picture_cache.h"
 #include "render/gdi_font.h"
 #include "render/large_text_cache.h"
@@ -24,14 +25,6 @@ enum FillPattern : int16_t {
     // 2 to 7: the hatch styles horizontal, vertical, forward diagonal,
     // backward diagonal, cross and diagonal cross.
     fill_last_hatch = 7,
-};
-
-struct SurfaceFont {
-    QString face;
-    double size_points = 0;
-    bool bold = false;
-    bool italic = false;
-    int16_t charset = 0;
 };
 
 class Surface {
@@ -62,7 +55,7 @@ public:
     int32_t line_colour = 0;
     int32_t fill_colour = 0;
     int32_t text_colour = 0;
-    SurfaceFont font;
+    FontDescription font;
     double current_x = 0;  // print position, twips
     double current_y = 0;
     bool right_to_left = false;

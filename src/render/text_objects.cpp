@@ -29,13 +29,13 @@ void read_line(pugi::xml_node line, LineValues& values)
     if (auto colour = to_int32(line.attribute("fontcolor").value()))
         values.style.colour = *colour;
     if (pugi::xml_attribute face = line.attribute("font"))
-        values.style.face = QString::fromUtf8(face.value());
+        values.style.font.face = QString::fromUtf8(face.value());
     if (auto size = to_double(line.attribute("fontsize").value()))
-        values.style.size = *size;
+        values.style.font.size_points = *size;
     if (pugi::xml_attribute style_word = line.attribute("fstyle"))
         values.style_word = QString::fromUtf8(style_word.value());
     if (auto charset = to_int16(line.attribute("charset").value()))
-        values.style.charset = *charset;
+        values.style.font.charset = *charset;
     if (pugi::xml_attribute align = line.attribute("align"))
         values.align = QString::fromUtf8(align.value());
     if (auto angle = to_double(line.attribute("angel").value()))
@@ -45,8 +45,8 @@ void read_line(pugi::xml_node line, LineValues& values)
     bool bold = false;
     bool italic = false;
     fstyle_flags(values.style_word.toStdString(), bold, italic);
-    values.style.bold = bold;
-    values.style.italic = italic;
+    values.style.font.weight = bold ? 700 : 400;
+    values.style.font.italic = italic;
 }
 
 VerticalLayout layout_of(pugi::xml_node object)
@@ -58,7 +58,7 @@ VerticalLayout layout_of(pugi::xml_node object)
 
 void draw_line(RenderContext& context, const LineValues& line, VerticalLayout& layout)
 {
-    draw_string(context, line.style, layout.next_line_top(line.style.size), line.words, line.align, line.angle);
+    draw_string(context, line.style, layout.next_line_top(line.style.font.size_points), line.words, line.align, line.angle);
 }
 
 // A "full" line is a justified paragraph in the surface's own font, laid out
@@ -67,10 +67,10 @@ void draw_paragraph(RenderContext& context, const LineValues& line)
 {
     Surface& surface = context.surface;
     surface.text_colour = line.style.colour;
-    surface.font.face = line.style.face;
-    surface.font.size_points = line.style.size;
-    surface.font.bold = line.style.bold;
-    surface.font.italic = line.style.italic;
+    surface.font.face = line.style.font.face;
+    surface.font.size_points = line.style.font.size_points;
+    surface.font.weight = line.style.font.weight;
+    surface.font.italic = line.style.font.italic;
     const RenderState& state = context.state;
     wrap_text(context, line.words, state.box.left, state.box.top, state.box.width);
 }

@@ -8,30 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using tarvelo::test::bundled_templates;
 using tarvelo::test::program_folder;
+using tarvelo::test::run_program;
+using tarvelo::test::ToolRun;
 
 namespace {
-
-struct ProcessRun {
-    int exit_code = -1;
-    QString output;
-};
-
-ProcessRun run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAll())};
-}
 
 // The dark pixels of the top rows of a picture: how many, and where.
 struct Ink {
@@ -57,16 +42,17 @@ TEST(Installation, DesktopEntryPassesValidation)
 {
     const QString entry = QStringLiteral(TARVELO_BUILD_DIR "/packaging/tarvelo.desktop");
     ASSERT_TRUE(QFileInfo::exists(entry));
-    const ProcessRun validate = run("desktop-file-validate", {entry});
-    EXPECT_EQ(validate.exit_code, 0) << validate.output.toStdString();
-    EXPECT_TRUE(validate.output.isEmpty()) << validate.output.toStdString();
+    const ToolRun validate = run_program("desktop-file-validate", {entry});
+    const std::string said = (validate.out + validate.err).toStdString();
+    EXPECT_EQ(validate.exit_code, 0) << said;
+    EXPECT_TRUE(said.empty()) << said;
 }
 
 TEST(Installation, InstalledCopyDrawsFromItsOwnProgramFolder)
 {
     QTemporaryDir prefix;
-    const ProcessRun install = run(TARVELO_CMAKE, {"--install", TARVELO_BUILD_DIR, "--prefix", prefix.path()});
-    ASSERT_EQ(install.exit_code, 0) << install.output.toStdString();
+    const ToolRun install = run_program(TARVELO_CMAKE, {"--install", TARVELO_BUILD_DIR, "--prefix", prefix.path()});
+    ASSERT_EQ(install.exit_code, 0) << install.err.toStdString();
 
     const QDir installed(prefix.filePath("lib/tarvelo"));
     for (const char* file : {"tarvelo", "tarvelo-render", "edition.xml", "preload.html", "trvdb.sqlite",
@@ -86,12 +72,12 @@ TEST(Installation, InstalledCopyDrawsFromItsOwnProgramFolder)
         const QString template_path = installed.filePath("templates/" + bundled.name + ".xml");
         ASSERT_TRUE(QFileInfo::exists(template_path)) << bundled.name.toStdString();
         for (const QString edition : {"Tarvelo", "Lumiset"}) {
-            const ProcessRun render =
-                run(prefix.filePath("bin/tarvelo-render"),
+            const ToolRun render =
+                run_program(prefix.filePath("bin/tarvelo-render"),
                     {"--template", template_path, "--edition", edition, "--out",
                      prefix.filePath(bundled.name + edition + ".png")});
             EXPECT_EQ(render.exit_code, 0) << bundled.name.toStdString() << " in " << edition.toStdString() << ": "
-                                           << render.output.toStdString();
+                                           << render.err.toStdString();
         }
     }
 }

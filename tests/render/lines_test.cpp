@@ -129,6 +129,20 @@ TEST(GdiFontMapping, AverageWidthScalesHorizontally)
     EXPECT_EQ(narrow.cell_height(), natural.cell_height());
 }
 
+// GDI prints without kerning, so the fitting loop's widths add up letter by
+// letter; "AV" is a kerned pair in the Liberation faces.
+TEST(GdiFontMapping, KerningStaysOff)
+{
+    for (const char* face : {"Liberation Sans", "Liberation Serif", "ARIAL"}) {
+        GdiFontSpec spec;
+        spec.height = -60;
+        spec.face = face;
+        const GdiFont font(spec);
+        EXPECT_FALSE(font.font().kerning()) << face;
+        EXPECT_NEAR(font.text_width("AVAV"), 2 * (font.text_width("A") + font.text_width("V")), 1e-6) << face;
+    }
+}
+
 namespace {
 
 // The inked columns of a pixel row range: the first and last, or -1.
@@ -158,7 +172,7 @@ TEST_F(DrawString, AWideLineIsNarrowedIntoTheBoxInBothDirections)
     for (bool rtl : {false, true}) {
         paper(6000, 1500, rtl);
         object("<object num='1'><objdim left='1500' top='150' width='3000' height='1200'/></object>");
-        const StringStyle style{0, "Liberation Sans", 40, true, false, 0};
+        const StringStyle style{0, {"Liberation Sans", 40, 700, false, 0}};
         const int attempts =
             draw_string(context, style, 0, "A headline far too long for its box", "left", 0);
         EXPECT_GT(attempts, 1) << rtl;
@@ -175,7 +189,7 @@ TEST_F(DrawString, PrintPositionIsTheTopOfTheCharacterCell)
 {
     paper(6000, 3000);
     object("<object num='1'><objdim left='0' top='600' width='6000' height='1200'/></object>");
-    draw_string(context, StringStyle{0, "Liberation Sans", 24, false, false, 0}, 300, "HHHH", "left", 0);
+    draw_string(context, StringStyle{0, {"Liberation Sans", 24, 400, false, 0}}, 300, "HHHH", "left", 0);
     // Capitals start a little below the cell's top at 900 twips (60 px).
     const QImage& image = surface.image();
     int top_ink = -1;
@@ -187,6 +201,41 @@ TEST_F(DrawString, PrintPositionIsTheTopOfTheCharacterCell)
             }
     EXPECT_GT(top_ink, 60);
     EXPECT_LT(top_ink, 70);
+}
+
+// A positive angle turns the line counter-clockwise: at 30 degrees its end
+// stands higher than its start; at 90 it reads upwards, so the capital it
+// starts with is at the bottom and reaches furthest to the left (the letters'
+// tops point left).
+TEST_F(DrawString, TurnedLinesRunCounterClockwise)
+{
+    const auto ink_rows = [this](int left, int right) {
+        std::pair<int, int> rows{-1, -1};
+        const QImage& image = surface.image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = left; x < right; ++x)
+                if (image.pixelColor(x, y) != paper_colour) {
+                    if (rows.first < 0)
+                        rows.first = y;
+                    rows.second = y;
+                    break;
+                }
+        return rows;
+    };
+    paper(6000, 6000);
+    object("<object num='1'><objdim left='0' top='0' width='6000' height='6000'/></object>");
+    draw_string(context, StringStyle{0, {"Liberation Sans", 24, 400, false, 0}}, 0, "HHHHHHHHHH", "left", 30);
+    const auto [first, last] = inked_columns(surface.image(), 0, 400, paper_colour);
+    ASSERT_GE(first, 0);
+    EXPECT_GT(ink_rows(first, first + 10).first, ink_rows(last - 10, last + 1).first + 40);
+
+    paper(6000, 6000);
+    draw_string(context, StringStyle{0, {"Liberation Sans", 24, 400, false, 0}}, 0, "Hxxxxxxxxx", "left", 90);
+    const auto [top, bottom] = ink_rows(0, 400);
+    ASSERT_GT(bottom - top, 100);  // a vertical line
+    const int quarter = (bottom - top) / 4;
+    EXPECT_LT(inked_columns(surface.image(), bottom - quarter, bottom + 1, paper_colour).first,
+              inked_columns(surface.image(), top, top + 2 * quarter, paper_colour).first - 3);
 }
 
 // On a right-to-left paper a Hebrew sentence ends at its left, an English
@@ -204,7 +253,7 @@ TEST_F(DrawString, SentencePeriodFollowsTheTextsOwnReadingOrder)
                           Case{"Not official.", "Liberation Sans", false, false}}) {
         paper(6000, 1500, c.right_to_left_paper);
         object("<object num='1'><objdim left='0' top='0' width='6000' height='1500'/></object>");
-        draw_string(context, StringStyle{0, c.face, 40, false, false, 177}, 0, QString::fromUtf8(c.text), "right", 0);
+        draw_string(context, StringStyle{0, {c.face, 40, 400, false, 177}}, 0, QString::fromUtf8(c.text), "right", 0);
         const QImage& image = surface.image();
         const auto [first, last] = inked_columns(image, 0, 100, paper_colour);
         ASSERT_GE(first, 0);
@@ -278,7 +327,7 @@ TEST_F(WrapText, FirstWordStartsAtTheLeadingEdgeOfTheBox)
     for (bool rtl : {false, true}) {
         paper(6000, 1500, rtl);
         object("<object num='1'><objdim left='1500' top='0' width='3000' height='1500'/></object>");
-        surface.font = SurfaceFont{"Liberation Sans", 30, false, false, 0};
+        surface.font = FontDescription{"Liberation Sans", 30, 400, false, 0};
         wrap_text(context, "x lll", 1500, 0, 3000);
         const QImage& image = surface.image();
         const auto [first, last] = inked_columns(image, 0, 60, paper_colour);
