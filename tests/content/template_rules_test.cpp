@@ -48,15 +48,29 @@ QString database(const char* base)
 
 }  // namespace
 
-TEST(BundledTemplates, AreAtLeastFiveWithValidDistinctIds)
+// The gallery a new user chooses from: twenty designs or more.
+TEST(BundledTemplates, AreAtLeastTwentyWithValidDistinctIds)
 {
     const auto& templates = bundled_templates();
-    ASSERT_GE(templates.size(), 5u);
+    ASSERT_GE(templates.size(), 20u);
     std::set<std::string> ids;
     for (const auto& bundled : templates) {
         const std::string id = template_id(*bundled.doc);
         EXPECT_TRUE(is_xml_name(id)) << bundled.name.toStdString() << ": id '" << id << "'";
         EXPECT_TRUE(ids.insert(id).second) << "id " << id << " used twice";
+    }
+}
+
+// Each design carries its own masthead; one borrowed from another template
+// would make two covers of the gallery look like one.
+TEST(BundledTemplates, EachHasAMastheadOfItsOwn)
+{
+    std::set<std::string> mastheads;
+    for (const auto& bundled : bundled_templates()) {
+        const pugi::xml_node masthead = bundled.doc->select_node("//object[@objtype='koteret']").node();
+        ASSERT_TRUE(masthead) << bundled.name.toStdString() << " has no masthead";
+        const std::string picname = masthead.child_value("picname");
+        EXPECT_TRUE(mastheads.insert(picname).second) << bundled.name.toStdString() << " shares masthead " << picname;
     }
 }
 
