@@ -1,6 +1,7 @@
 // tarvelo-picdb: builds and reads the SQLite picture databases (mastheads in
 // `logobank`, fixed artwork in `fixpic`) that the program reads beside itself.
 #include "imaging/image_component.h"
+#include "model/config.h"
 #include "picture_db_writer.h"
 #include "render/picture_database.h"
 
@@ -15,13 +16,24 @@ using namespace tarvelo;
 namespace {
 
 const char* const usage =
-    "Usage:\n"
-    "  tarvelo-picdb create DB                       make DB with the tables logobank and fixpic\n"
-    "  tarvelo-picdb add DB TABLE TITLE PICTURE      store a picture file under a title\n"
-    "  tarvelo-picdb list DB [TABLE]                 print table, title and size of every picture\n"
-    "  tarvelo-picdb extract DB TABLE TITLE OUT      write the picture found under a title to OUT\n"
+    "Usage: tarvelo-picdb create DB\n"
+    "  or:  tarvelo-picdb add DB TABLE TITLE PICTURE\n"
+    "  or:  tarvelo-picdb list DB [TABLE]\n"
+    "  or:  tarvelo-picdb extract DB TABLE TITLE OUT\n"
+    "Builds and reads the picture databases of the program folder.\n"
+    "\n"
+    "Commands:\n"
+    "  create DB                      make DB with the tables logobank and fixpic\n"
+    "  add DB TABLE TITLE PICTURE     store a picture file under a title\n"
+    "  list DB [TABLE]                print table, title and size of every picture\n"
+    "  extract DB TABLE TITLE OUT     write the picture found under a title to OUT\n"
+    "\n"
     "TABLE is logobank or fixpic. extract also reads Access (.mdb) databases and finds titles\n"
-    "as the program does: the first row whose title matches, letter case ignored.\n";
+    "as the program does: the first row whose title matches, letter case ignored.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help                     print this help\n"
+    "  --version, --program-version   print the program's version\n";
 
 int fail(const QString& reason)
 {
@@ -99,6 +111,10 @@ int main(int argc, char** argv)
     const QString command = arguments.takeFirst();
     if (command == "--help" || command == "-h") {
         std::fputs(usage, stdout);
+        return 0;
+    }
+    if (command == "--version" || command == "--program-version") {
+        std::printf("tarvelo-picdb (%s) %s\n", config::edition, config::version);
         return 0;
     }
     if (command == "create")

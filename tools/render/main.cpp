@@ -69,13 +69,19 @@ int main(int argc, char** argv)
     const QCommandLineOption folder_option("program-folder", "Folder with temppic and the picture databases.",
                                            "DIR", QCoreApplication::applicationDirPath());
     const QCommandLineOption save_store_option("save-store", "Write the store after drawing to FILE.", "FILE");
+    // --version picks the content's version, so the program's own has a longer name.
+    const QCommandLineOption program_version_option("program-version", "Displays the program's version.");
     parser.addOptions({template_option, out_option, store_option, version_option, edition_option, folder_option,
-                       save_store_option});
+                       save_store_option, program_version_option});
     parser.addHelpOption();
     if (!parser.parse(application.arguments()))
         return fail(parser.errorText());
     if (parser.isSet("help")) {
         QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(program_version_option)) {
+        std::printf("tarvelo-render (%s) %s\n", config::edition, config::version);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())

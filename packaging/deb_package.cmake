@@ -1,0 +1,36 @@
+# The Debian package, made by CPack from the install rules above, so it holds
+# exactly what cmake --install puts under /usr. Run-time libraries come from
+# dpkg-shlibdeps; the rest are what the program loads without linking it.
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog
+  COMMAND gzip -9nf ${CMAKE_CURRENT_BINARY_DIR}/changelog
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/changelog VERBATIM)
+add_custom_target(tarvelo_changelog ALL DEPENDS ${changelog})
+install(FILES copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvelo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarvelo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tarvelo maintainers <maintainers@tarvelo.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TARVELO_HOMEPAGE})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mock magazine cover maker")
+set(CPACK_PACKAGE_DESCRIPTION "Pick a cover template, type its headlines, put your photographs into its
+frames, keep as many versions of the content as you like, and view, print
+or save the finished cover as JPEG, BMP or PNG.
+
+tarvelo-render draws a cover from the command line; tarvelo-picdb builds
+the picture databases that hold mastheads and fixed artwork.")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Fonts the templates name (Liberation, with DejaVu for any other face), the
+# fonts linked into the program folder, and the readers of TIFF and WebP
+# pictures.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, fonts-dejavu-core, fonts-comfortaa, culmus, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
