@@ -1,6 +1,7 @@
 // The Debian package, made by CPack from this build: the control fields a
 // package manager needs and exactly the files cmake --install puts under /usr.
 #include "bundled_content.h"
+#include "model/config.h"
 #include "support/tool_run.h"
 
 #include <QDir>
@@ -95,12 +96,12 @@ TEST(DebianPackage, HoldsTheInstallTreeWithItsDependencies)
                                                      scratch.path()});
     ASSERT_EQ(pack.exit_code, 0) << pack.out.constData() << pack.err.constData();
     const QString architecture = QString::fromLocal8Bit(run_program("dpkg", {"--print-architecture"}).out).trimmed();
-    const QString package = scratch.filePath(QStringLiteral("tarvelo_%1_%2.deb").arg(TARVELO_VERSION, architecture));
+    const QString package = scratch.filePath(QStringLiteral("tarvelo_%1_%2.deb").arg(tarvelo::config::version, architecture));
     ASSERT_TRUE(QFileInfo::exists(package)) << pack.out.constData();
 
     const auto fields = control_fields(run_program("dpkg-deb", {"--field", package}).out);
     EXPECT_EQ(fields.value("Package"), "tarvelo");
-    EXPECT_EQ(fields.value("Version"), TARVELO_VERSION);
+    EXPECT_EQ(fields.value("Version"), tarvelo::config::version);
     EXPECT_EQ(fields.value("Architecture"), architecture);
     EXPECT_EQ(fields.value("Section"), "graphics");
     EXPECT_TRUE(fields.value("Maintainer").contains('@')) << fields.value("Maintainer").toStdString();

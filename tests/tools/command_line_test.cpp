@@ -1,5 +1,6 @@
 // Every installed command answers --help and names the program's version,
 // with no display: the manual pages are made from these answers.
+#include "model/config.h"
 #include "support/tool_run.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ QProcessEnvironment without_display()
 
 TEST(CommandLine, EveryCommandAnswersHelpAndItsVersion)
 {
-    const QByteArray version = QByteArray(" (" TARVELO_EDITION ") " TARVELO_VERSION "\n");
+    const QByteArray version = QByteArray(" (") + tarvelo::config::edition + ") " + tarvelo::config::version + "\n";
     for (const char* command : {"tarvelo", "tarvelo-render", "tarvelo-picdb"}) {
         const ToolRun help = run_tool(command, {"--help"}, without_display());
         EXPECT_EQ(help.exit_code, 0) << command << help.err.constData();
