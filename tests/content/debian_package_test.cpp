@@ -96,7 +96,8 @@ TEST(DebianPackage, HoldsTheInstallTreeWithItsDependencies)
                                                      scratch.path()});
     ASSERT_EQ(pack.exit_code, 0) << pack.out.constData() << pack.err.constData();
     const QString architecture = QString::fromLocal8Bit(run_program("dpkg", {"--print-architecture"}).out).trimmed();
-    const QString package = scratch.filePath(QStringLiteral("tarvelo_%1_%2.deb").arg(tarvelo::config::version, architecture));
+    const QString package =
+        scratch.filePath(QStringLiteral("tarvelo_%1_%2.deb").arg(tarvelo::config::version, architecture));
     ASSERT_TRUE(QFileInfo::exists(package)) << pack.out.constData();
 
     const auto fields = control_fields(run_program("dpkg-deb", {"--field", package}).out);
@@ -122,6 +123,12 @@ TEST(DebianPackage, HoldsTheInstallTreeWithItsDependencies)
         EXPECT_TRUE(depends.contains(font_package))
             << family.toStdString() << " comes from \"" << font_package.toStdString() << "\", not a dependency";
     }
+
+    // No maintainer scripts and no configuration files: removing the package
+    // takes away every file it brought.
+    const QString control = scratch.filePath("control");
+    ASSERT_EQ(run_program("dpkg-deb", {"--control", package, control}).exit_code, 0);
+    EXPECT_EQ(QDir(control).entryList(QDir::Files, QDir::Name), QStringList({"control", "md5sums"}));
 
     const QString unpacked = scratch.filePath("package");
     ASSERT_EQ(run_program("dpkg-deb", {"--extract", package, unpacked}).exit_code, 0);
