@@ -29,8 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Fonts the templates name (Liberation, with DejaVu for any other face), the
 # fonts linked into the program folder, and the readers of TIFF and WebP
 # pictures.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, fonts-dejavu-core, fonts-comfortaa, culmus, qt6-image-formats-plugins")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, fonts-dejavu-core, fonts-comfortaa, culmus, fonts-roboto-unhinted, fonts-kristi, "
+    "qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
