@@ -1,6 +1,7 @@
 #pragma once
-// Printing the cover canvas on one page.
-#include <QImage>
+// Printing the cover on one page, drawn again at the printer's resolution.
+#include "export/cover_snapshot.h"
+
 #include <QString>
 
 class QPrinter;
@@ -13,6 +14,6 @@ struct PrintResult {
 };
 
 // As large as the printer's drawable area allows, proportions kept, centred.
-PrintResult print_cover(const QImage& canvas, QPrinter& printer);
+PrintResult print_cover(CoverSnapshot& cover, QPrinter& printer);
 
 }  // namespace tarvelo

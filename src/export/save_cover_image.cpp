@@ -10,9 +10,11 @@ std::optional<int32_t> jpeg_quality_setting(const AppState& app)
     return to_int32(setting_text(app, "//jpgcompress"));
 }
 
-ImageResult save_cover_image(const QImage& canvas, const QString& path, std::optional<int32_t> jpeg_quality)
+ImageResult save_cover_image(const QImage& canvas, const QString& path, std::optional<int32_t> jpeg_quality,
+                             double dots_per_inch)
 {
     ImageComponent component;
+    component.SetDotsPerInch(dots_per_inch);
     const QString ending = path.right(3);
     // Format and quality are settings the save can do without: a refused
     // one is passed over.
@@ -29,6 +31,15 @@ ImageResult save_cover_image(const QImage& canvas, const QString& path, std::opt
     if (ImageResult loaded = component.LoadFromPicture(canvas))
         return loaded;
     return component.SaveFile(path);
+}
+
+ImageResult save_cover_drawn_at(CoverSnapshot& cover, double dots_per_inch, const QString& path,
+                                std::optional<int32_t> jpeg_quality)
+{
+    const QImage drawn = cover.draw_image(dots_per_inch);
+    if (drawn.isNull())
+        return ImageError{QStringLiteral("The cover is too large to draw at %1 dpi").arg(dots_per_inch)};
+    return save_cover_image(drawn, path, jpeg_quality, dots_per_inch);
 }
 
 }  // namespace tarvelo

@@ -207,11 +207,20 @@ void ImageComponent::SetJpegOption(bool optimised)
     jpeg_optimised_ = optimised;
 }
 
+void ImageComponent::SetDotsPerInch(double dots_per_inch)
+{
+    if (dots_per_inch > 0)
+        dots_per_inch_ = dots_per_inch;
+}
+
 ImageResult ImageComponent::SaveFile(const QString& path) const
 {
-    const std::optional<QImage> picture = GetPicture();
+    std::optional<QImage> picture = GetPicture();
     if (!picture)
         return error(QStringLiteral("No picture has been loaded"));
+    const int dots_per_metre = qRound(dots_per_inch_ / 0.0254);
+    picture->setDotsPerMeterX(dots_per_metre);
+    picture->setDotsPerMeterY(dots_per_metre);
     const QByteArray format = format_for_path(format_, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] ImageResult SetJpegQuality(int quality);
     // Optimised JPEG coding: smaller files, same pixels.
     void SetJpegOption(bool optimised);
+    // The density SaveFile writes (PNG pHYs, JPEG JFIF, BMP header), so
+    // other programs print the picture at its size on paper.
+    void SetDotsPerInch(double dots_per_inch);
     // Written through a temporary file renamed into place.
     [[nodiscard]] ImageResult SaveFile(const QString& path) const;
 
@@ -84,6 +87,7 @@ private:
     std::optional<ImageFormat> format_;
     int jpeg_quality_ = default_jpeg_quality;
     bool jpeg_optimised_ = false;
+    double dots_per_inch_ = 96;
 };
 
 }  // namespace tarvelo

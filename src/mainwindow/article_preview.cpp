@@ -22,7 +22,7 @@ namespace tarvelo {
 Surface& Article::output_surface()
 {
     if (!picform_) {
-        picform_ = new PicForm(app_, this);
+        picform_ = new PicForm(app_, *this, this);
         connect(picform_, &PicForm::exit_requested, this, &Article::quit_program);
     }
     return picform_->pic_surface();

@@ -1,18 +1,22 @@
 #include "output/picform.h"
 
+#include "export/cover_snapshot.h"
 #include "export/print_cover.h"
 #include "export/private_fonts.h"
 #include "export/save_cover_image.h"
+#include "export/save_cover_pdf.h"
 #include "model/config.h"
 #include "model/conversions.h"
 #include "model/program_version.h"
 #include "platform/dialogs.h"
 #include "render/fit_to_box.h"
+#include "widgets/background_work.h"
 #include "widgets/busy_pointer.h"
 #include "widgets/controls.h"
 #include "widgets/form_services.h"
 #include "widgets/picture_boxes.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -29,7 +33,11 @@ namespace {
 const QString save_filter = QStringLiteral(
     "JPEG File Interchange Format (*.jpg;*.jpeg)|*.jpg;*.jpeg"
     "|Bitmap Image (*.bmp)|*.bmp"
-    "|Portable Png (*.png)|*.png");
+    "|Portable Png (*.png)|*.png"
+    "|PDF (*.pdf)|*.pdf");
+
+constexpr int save_resolutions[] = {96, 150, 300, 600};
+
 
 // Minimum 0, maximum the viewport less the canvas, large change the viewport,
 // small change a fifth of it, all in twips. A canvas larger than the viewport
@@ -49,7 +57,7 @@ void set_scroll_range(QScrollBar& bar, double inner_twips, double canvas_twips)
 
 }  // namespace
 
-PicForm::PicForm(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
+PicForm::PicForm(AppState& app, const CoverHost& host, QWidget* parent) : QDialog(parent), app_(app), host_(host)
 {
     Form_Load();
 }
@@ -131,6 +139,21 @@ void PicForm::create_controls()
     make_button(tkContainer1, "edittemp", QStringLiteral("ערוך תבניות"), twips_rect(0, 2880, 2040, 540))->hide();
     setTabOrder(cmdExit, Vbar);
     setTabOrder(Vbar, Hbar);
+
+    auto* resframe = new QFrame(this);
+    resframe->setObjectName("resframe");
+    resframe->setLayoutDirection(Qt::RightToLeft);
+    resframe->setGeometry(twips_rect(120, 4320, 2040, 900));
+    auto* lblres = make_control<QLabel>(resframe, "lblres", twips_rect(0, 0, 2040, 330));
+    lblres->setText(QStringLiteral("רזולוציה לשמירה"));
+    saveres = make_control<QComboBox>(resframe, "saveres", twips_rect(0, 360, 2040, 400));
+    for (const int dots_per_inch : save_resolutions)
+        saveres->addItem(QStringLiteral("%1 dpi").arg(dots_per_inch), dots_per_inch);
+    saveres->setToolTip(QStringLiteral("פרטים בקובץ השמור: 96 למסך, 300 ומעלה להדפסה"));
+    lblres->setBuddy(saveres);
+    setTabOrder(printo, saveres);
+    // The busy box of a long save, translatable.
+    set_tag(saveres, QStringLiteral("שומר את התמונה..."));
 
     auto* tkContainer2 = new QFrame(this);
     tkContainer2->setObjectName("tkContainer2");
@@ -230,10 +253,27 @@ void PicForm::cmdSave_Click()
     const std::optional<QString> path = dialogs().save_file(this, save_filter, "png");
     if (!path)
         return;
+    const int dots_per_inch = saveres->currentData().toInt();
+    const bool pdf = path->right(3) == "pdf";
+    const std::optional<int32_t> jpeg_quality = jpeg_quality_setting(app_);
     ImageResult failed;
-    {
+    if (!pdf && dots_per_inch == screen_dots_per_inch) {
+        const QImage canvas = pic_surface_.image();
         BusyPointer busy;
-        failed = save_cover_image(pic_surface_.image(), *path, jpeg_quality_setting(app_));
+        run_in_background(this, tag(saveres), [&] { failed = save_cover_image(canvas, *path, jpeg_quality); });
+    } else {
+        CoverSnapshot cover(app_, host_, pic_surface_);
+        if (!pdf && !cover.image_size(dots_per_inch)) {
+            dialogs().message(this,
+                              QStringLiteral("The cover is too large to save at %1 dpi; choose a lower resolution.")
+                                  .arg(dots_per_inch),
+                              windowTitle(), MessageIcon::warning);
+            return;
+        }
+        BusyPointer busy;
+        run_in_background(this, tag(saveres), [&] {
+            failed = pdf ? save_cover_pdf(cover, *path) : save_cover_drawn_at(cover, dots_per_inch, *path, jpeg_quality);
+        });
     }
     if (failed)
         dialogs().message(this,
@@ -251,7 +291,8 @@ void PicForm::printo_Click()
     PrintResult printed;
     {
         BusyPointer busy;
-        printed = print_cover(pic_surface_.image(), printer);
+        CoverSnapshot cover(app_, host_, pic_surface_);
+        printed = print_cover(cover, printer);
     }
     if (!printed.ok)
         dialogs().message(this, printed.error, windowTitle(), MessageIcon::critical);

@@ -4,6 +4,7 @@
 // canvas is the surface every cover is drawn on, whether the window is shown
 // or not, so the window stays loaded once made.
 #include "model/app_state.h"
+#include "render/cover_host.h"
 #include "render/surface.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -24,7 +26,9 @@ class PersistentPictureBox;
 class PicForm : public QDialog {
     Q_OBJECT
 public:
-    PicForm(AppState& app, QWidget* parent);
+    // `host` answers for the window the cover is drawn for, so the cover can
+    // be drawn again for printing and finer files.
+    PicForm(AppState& app, const CoverHost& host, QWidget* parent);
     ~PicForm() override;
 
     // The canvas render_cover draws on.
@@ -65,6 +69,7 @@ private:
     QSizeF canvas_size_twips() const;
 
     AppState& app_;
+    const CoverHost& host_;
     Surface pic_surface_;
     std::vector<int> private_font_ids_;
 
@@ -78,6 +83,7 @@ private:
     QPushButton* printo = nullptr;
     QPushButton* cmdExit = nullptr;
     QLabel* version = nullptr;
+    QComboBox* saveres = nullptr;  // the resolution of saved pictures
 };
 
 }  // namespace tarvelo

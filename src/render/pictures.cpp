@@ -27,39 +27,6 @@ QPoint corner_pixels(const Surface& surface, const RenderState& state)
     return box_pixels(surface, state).topLeft();
 }
 
-// A picture keeps its size on paper when the surface is finer than the
-// screen. Scaled without smoothing, so no pixel blends into the key colour.
-QImage at_surface_scale(const QImage& picture, const Surface& surface)
-{
-    const double factor = Surface::screen_twips_per_pixel / surface.twips_per_pixel();
-    if (factor == 1 || picture.isNull())
-        return picture;
-    return picture.scaled(std::max(1, qRound(picture.width() * factor)), std::max(1, qRound(picture.height() * factor)),
-                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-void draw_stretched(Surface& surface, const QImage& picture, const QRect& box)
-{
-    if (surface.image().isNull())
-        return;
-    QPainter painter(&surface.image());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(box, picture);
-}
-
-void copy_onto(Surface& surface, const QImage& picture, const QPoint& corner)
-{
-    if (surface.image().isNull())
-        return;
-    QPainter painter(&surface.image());
-    painter.drawImage(corner, picture);
-}
-
-void draw_at_own_size(Surface& surface, const QImage& picture, const QPoint& corner)
-{
-    copy_onto(surface, at_surface_scale(picture, surface), corner);
-}
-
 QString child_text(pugi::xml_node object, const char* name)
 {
     return QString::fromUtf8(object.child(name).child_value());
@@ -96,28 +63,6 @@ QString stored_picture_path(const RenderContext& context, const QString& stored)
 }
 
 }  // namespace
-
-void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, int32_t tint)
-{
-    if (target.isNull() || bitmap.isNull())
-        return;
-    if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32)
-        target.convertTo(QImage::Format_RGB32);
-    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
-    const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
-    const QRgb tint_mask = colour_from_value(tint).rgb() | 0xFF000000u;
-
-    const QRect area = QRect(x, y, source.width(), source.height()).intersected(target.rect());
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
-        for (int column = area.left(); column <= area.right(); ++column) {
-            const QRgb pixel = from[column - x] & 0x00FFFFFFu;
-            if (pixel != key)
-                to[column] = (pixel | 0xFF000000u) & tint_mask;
-        }
-    }
-}
 
 QImage load_nopic_picture(const QString& program_folder)
 {
@@ -175,10 +120,10 @@ std::optional<RecordError> draw_picture(RenderContext& context)
     if (framed.isNull())
         return std::nullopt;
     if (angle == 0) {
-        copy_onto(surface, framed, box.topLeft());
+        surface.draw_picture_at(framed, box.topLeft(), 1);
     } else {
         host.set_pickoteret(framed);
-        TransparentBlt(surface.image(), framed, box.left(), box.top(), 0xFFFFFF);
+        surface.draw_masked(framed, box.topLeft(), 0xFFFFFF, 1);
     }
     return std::nullopt;
 }
@@ -207,13 +152,13 @@ std::optional<RecordError> draw_fixpicture(RenderContext& context)
         return std::nullopt;
     const int32_t colour = colour_of(state.current_object, "kotarcolor");
     if (colour == 0) {
-        draw_stretched(surface, *picture, box_pixels(surface, state));
+        surface.draw_stretched(*picture, box_pixels(surface, state));
         return std::nullopt;
     }
     host.set_coll_colour(colour);
     host.set_pickoteret(*picture);
     const QPoint corner = corner_pixels(surface, state);
-    TransparentBlt(surface.image(), at_surface_scale(*picture, surface), corner.x(), corner.y(), host.coll_colour());
+    surface.draw_masked(*picture, corner, host.coll_colour(), surface.screen_pixel_scale());
     return std::nullopt;
 }
 
@@ -235,7 +180,7 @@ std::optional<RecordError> draw_koteret(RenderContext& context)
     const int32_t colour = colour_of(object, "kotarcolor");
     const QPoint corner = corner_pixels(surface, state);
     if (colour == 0) {
-        draw_at_own_size(surface, host.pickoteret(), corner);
+        surface.draw_picture_at(host.pickoteret(), corner, surface.screen_pixel_scale());
         return std::nullopt;
     }
     if (to_bool(object.child("showbutton").child_value()).value_or(false)) {
@@ -249,8 +194,7 @@ std::optional<RecordError> draw_koteret(RenderContext& context)
     } else {
         host.set_coll_colour(colour);
     }
-    TransparentBlt(surface.image(), at_surface_scale(host.pickoteret(), surface), corner.x(), corner.y(),
-                   host.coll_colour());
+    surface.draw_masked(host.pickoteret(), corner, host.coll_colour(), surface.screen_pixel_scale());
     return std::nullopt;
 }
 

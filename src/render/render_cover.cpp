@@ -4,7 +4,6 @@
 #include "model/document_store.h"
 
 namespace tarvelo {
-namespace {
 
 void set_paper_size(const pugi::xml_document& template_doc, Surface& surface)
 {
@@ -19,6 +18,8 @@ void set_paper_size(const pugi::xml_document& template_doc, Surface& surface)
     if (!value || !surface.set_height_twips(*value))
         surface.set_height_twips(0);
 }
+
+namespace {
 
 // A missing or unreadable value is 0.
 double box_value(pugi::xml_node object, const char* name)

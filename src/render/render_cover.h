@@ -9,4 +9,7 @@ namespace tarvelo {
 // app.current_version. A record failure is shown through the host.
 void render_cover(RenderContext& context, const ObjectRoutines& routines = cover_routines());
 
+// Sizes the surface to the template's paper, as render_cover does.
+void set_paper_size(const pugi::xml_document& template_doc, Surface& surface);
+
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "render/surface.h"
 
 #include "model/conversions.h"
+#include "render/transparent_blt.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -47,8 +48,35 @@ void Surface::clear()
 {
     const int width = std::max(0, to_pixels(width_twips_));
     const int height = std::max(0, to_pixels(height_twips_));
+    if (page_) {
+        page_->fillRect(QRect(0, 0, width, height), colour_from_value(paper_background_colour));
+        return;
+    }
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(colour_from_value(paper_background_colour));
+}
+
+void Surface::draw_onto_page(QPainter* page)
+{
+    page_ = page;
+    image_ = QImage();
+}
+
+bool Surface::has_canvas() const
+{
+    return page_ || !image_.isNull();
+}
+
+void Surface::paint(const std::function<void(QPainter&)>& draw)
+{
+    if (page_) {
+        page_->save();
+        draw(*page_);
+        page_->restore();
+    } else if (!image_.isNull()) {  // a paper of no size has nothing to draw on
+        QPainter painter(&image_);
+        draw(painter);
+    }
 }
 
 int Surface::to_pixels(double twips) const
@@ -73,18 +101,47 @@ bool Surface::set_fill_pattern(int16_t pattern)
     return true;
 }
 
+void Surface::take_settings_of(const Surface& other)
+{
+    line_colour = other.line_colour;
+    fill_colour = other.fill_colour;
+    text_colour = other.text_colour;
+    font = other.font;
+    current_x = other.current_x;
+    current_y = other.current_y;
+    right_to_left = other.right_to_left;
+    line_width_ = other.line_width_;
+    fill_pattern_ = other.fill_pattern_;
+}
+
 namespace {
 
-void set_shape_tools(QPainter& painter, QColor outline, int line_width, int16_t fill_pattern, QColor fill)
+// Qt's hatches are 8 device pixels a tile whatever the painter's scale: a
+// finer surface gets the screen's tile enlarged, see-through between lines.
+QImage enlarged_hatch(QColor colour, int16_t pattern, double scale)
+{
+    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter(&tile).fillRect(tile.rect(), QBrush(colour, hatch_style(pattern)));
+    const int side = std::max(1, static_cast<int>(std::lround(8 * scale)));
+    return tile.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Line widths and hatch spacing are screen pixels, `scale` device pixels each.
+void set_shape_tools(QPainter& painter, QColor outline, int line_width, int16_t fill_pattern, QColor fill,
+                     double scale)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(outline, line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    if (fill_pattern == fill_none)
+    painter.setPen(QPen(outline, line_width * scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    if (fill_pattern == fill_none) {
         painter.setBrush(Qt::NoBrush);
-    else if (fill_pattern == fill_solid)
+    } else if (fill_pattern == fill_solid) {
         painter.setBrush(fill);
-    else
+    } else if (scale == 1) {
         painter.setBrush(QBrush(fill, hatch_style(fill_pattern)));
+    } else {
+        painter.setBrush(QBrush(enlarged_hatch(fill, fill_pattern, scale)));
+    }
     // Gaps between hatch lines show what lies below.
     painter.setBackgroundMode(Qt::TransparentMode);
 }
@@ -93,22 +150,49 @@ void set_shape_tools(QPainter& painter, QColor outline, int line_width, int16_t 
 
 void Surface::draw_polygon(const QPolygon& points)
 {
-    if (image_.isNull())  // a paper of no size has nothing to draw on
-        return;
-    QPainter painter(&image_);
-    set_shape_tools(painter, colour_from_value(line_colour), line_width_, fill_pattern_, colour_from_value(fill_colour));
-    painter.drawPolygon(points);
+    paint([&](QPainter& painter) {
+        set_shape_tools(painter, colour_from_value(line_colour), line_width_, fill_pattern_,
+                        colour_from_value(fill_colour), screen_pixel_scale());
+        painter.drawPolygon(points);
+    });
 }
 
 void Surface::draw_ellipse(QPointF centre, double x_radius, double y_radius, int32_t outline_colour)
 {
-    if (image_.isNull())
+    paint([&](QPainter& painter) {
+        set_shape_tools(painter, colour_from_value(outline_colour), line_width_, fill_pattern_,
+                        colour_from_value(fill_colour), screen_pixel_scale());
+        const double scale = 1 / twips_per_pixel_;
+        painter.drawEllipse(centre * scale, x_radius * scale, y_radius * scale);
+    });
+}
+
+void Surface::draw_stretched(const QImage& picture, const QRect& box)
+{
+    paint([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(box, picture);
+    });
+}
+
+void Surface::draw_picture_at(const QImage& picture, QPoint corner, double scale)
+{
+    if (scale == 1)
+        paint([&](QPainter& painter) { painter.drawImage(corner, picture); });
+    else
+        draw_stretched(picture, QRect(corner, (QSizeF(picture.size()) * scale).toSize()));
+}
+
+void Surface::draw_masked(const QImage& picture, QPoint corner, int32_t tint, double scale)
+{
+    if (picture.isNull())
         return;
-    QPainter painter(&image_);
-    set_shape_tools(painter, colour_from_value(outline_colour), line_width_, fill_pattern_,
-                    colour_from_value(fill_colour));
-    const double scale = 1 / twips_per_pixel_;
-    painter.drawEllipse(centre * scale, x_radius * scale, y_radius * scale);
+    // Pixel for pixel onto the image, the copy is exact; enlarged or onto a
+    // page, the masked picture is drawn smoothly so no key colour shows.
+    if (scale == 1 && !page_)
+        TransparentBlt(image_, picture, corner.x(), corner.y(), tint);
+    else
+        draw_picture_at(masked_picture(picture, tint), corner, scale);
 }
 
 GdiFont Surface::own_font() const
@@ -137,17 +221,16 @@ void Surface::print(const QString& text, const GdiFont& gdi_font)
     const double width = text_width(text, gdi_font);
     const double page_x = right_to_left ? width_twips_ - current_x - width : current_x;
     current_x += width;
-    if (image_.isNull())
-        return;
-
-    QPainter painter(&image_);
-    if (LargeTextCache::wanted(gdi_font)) {
-        large_text_.draw(painter, QPoint(to_pixels(page_x), to_pixels(current_y)), text, gdi_font,
-                         colour_from_value(text_colour), right_to_left);
-    } else {
-        painter.translate(page_x / twips_per_pixel_, current_y / twips_per_pixel_);
-        draw_text_at_origin(painter, text, gdi_font, colour_from_value(text_colour), right_to_left);
-    }
+    paint([&](QPainter& painter) {
+        // A page keeps its text as text, so it stays sharp and can be searched.
+        if (!page_ && LargeTextCache::wanted(gdi_font)) {
+            large_text_.draw(painter, QPoint(to_pixels(page_x), to_pixels(current_y)), text, gdi_font,
+                             colour_from_value(text_colour), right_to_left);
+        } else {
+            painter.translate(page_x / twips_per_pixel_, current_y / twips_per_pixel_);
+            draw_text_at_origin(painter, text, gdi_font, colour_from_value(text_colour), right_to_left);
+        }
+    });
 }
 
 }  // namespace tarvelo

@@ -1,7 +1,10 @@
 #pragma once
 // The output surface: the one retained picture on which a cover is drawn,
 // addressed in twips and kept as pixels at a fixed twips-per-pixel, with the
-// drawing settings that the drawing routines hand on to each other.
+// drawing settings that the drawing routines hand on to each other. Pens,
+// hatches and pictures keep their size on paper at any twips-per-pixel: a
+// screen pixel (15 twips) stays a screen pixel. Instead of its own image the
+// surface can draw onto a page that a printer or PDF file opened.
 #include "imaging/colour.h"
 #include "model/font_description.h"
 #include "model/picture_cache.h"
@@ -9,6 +12,7 @@
 #include "render/large_text_cache.h"
 
 #include <QColor>
+#include <functional>
 #include <QImage>
 #include <QPointF>
 #include <QPolygon>
@@ -35,6 +39,15 @@ public:
     explicit Surface(double twips_per_pixel = screen_twips_per_pixel);
 
     double twips_per_pixel() const { return twips_per_pixel_; }
+    // Device pixels per screen pixel: 1 on the screen, more when finer.
+    double screen_pixel_scale() const { return screen_twips_per_pixel / twips_per_pixel_; }
+
+    // From now on draws onto `page`, a painter in this surface's device
+    // pixels, instead of the retained image, which is let go; clear() then
+    // paints the paper onto the page. The page outlives the drawing.
+    void draw_onto_page(QPainter* page);
+    // Whether there is anything to draw on: a page, or an image of some size.
+    bool has_canvas() const;
 
     float width_twips() const { return width_twips_; }
     int height_twips() const { return height_twips_; }
@@ -66,6 +79,9 @@ public:
     bool set_line_width(int16_t width);
     // Refused (setting unchanged) outside solid..last hatch.
     bool set_fill_pattern(int16_t pattern);
+    // The drawing settings above, as another surface left them: a drawing
+    // starts from the settings the last one ended with.
+    void take_settings_of(const Surface& other);
 
     // A closed polygon of device pixels, outlined with the line colour and
     // width and filled with the fill colour and pattern.
@@ -84,16 +100,28 @@ public:
     // runs leftward from it.
     void print(const QString& text, const GdiFont& font);
 
+    // Pictures, in device pixels: stretched smoothly into a box; copied pixel
+    // for pixel; or as the masked copy, where the key colour is see-through and
+    // every other pixel is its colour AND the tint. `scale` enlarges the
+    // picture about its top-left corner (screen_pixel_scale() draws a
+    // picture's pixel as a screen pixel).
+    void draw_stretched(const QImage& picture, const QRect& box);
+    void draw_picture_at(const QImage& picture, QPoint corner, double scale);
+    void draw_masked(const QImage& picture, QPoint corner, int32_t tint, double scale);
+
     // The user's pictures as framed for their objects.
     PictureCache& framed_pictures() { return framed_pictures_; }
 
 private:
+    void paint(const std::function<void(QPainter&)>& draw);
+
     double twips_per_pixel_;
     float width_twips_ = 0;
     int height_twips_ = 0;
     int16_t line_width_ = 1;
     int16_t fill_pattern_ = fill_none;
     QImage image_;
+    QPainter* page_ = nullptr;
     LargeTextCache large_text_;
     PictureCache framed_pictures_{8};
 };

@@ -12,7 +12,7 @@ using test::OutputWindowFixture;
 namespace {
 
 // Fractions of the page.
-struct Box {
+struct PageBox {
     double left, top, right, bottom;
 };
 
@@ -22,7 +22,7 @@ bool is_red(QColor colour)
 }
 
 // The smallest box holding every red pixel of the first page.
-Box red_box_of(const QString& pdf)
+PageBox red_box_of(const QString& pdf)
 {
     const QString base = pdf + "-page";
     QProcess::execute("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, base});
@@ -46,7 +46,7 @@ TEST_F(OutputWindowFixture, PrintsOnePageAsLargeAsTheDrawableAreaAllowsCentred)
         int width_twips, height_twips;
         QPageLayout::Orientation orientation;
         double margin_mm;
-        Box expected;  // on an A4 page, 297 x 210 mm
+        PageBox expected;  // on an A4 page, 297 x 210 mm
     } cases[] = {
         {"tall on landscape", 1500, 3000, QPageLayout::Landscape, 0, {96 / 297., 0, 201 / 297., 1}},
         {"tall on landscape within margins", 1500, 3000, QPageLayout::Landscape, 20,
@@ -56,7 +56,7 @@ TEST_F(OutputWindowFixture, PrintsOnePageAsLargeAsTheDrawableAreaAllowsCentred)
     };
     const QString default_printer = QPrinterInfo::defaultPrinterName();
     for (const auto& c : cases) {
-        draw_canvas(c.width_twips, c.height_twips);
+        draw_cover(c.width_twips, c.height_twips);
         const QString pdf = folder.filePath(QString(c.name) + ".pdf");
         scripted.printer_answers.push_back([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -68,7 +68,7 @@ TEST_F(OutputWindowFixture, PrintsOnePageAsLargeAsTheDrawableAreaAllowsCentred)
             return true;
         });
         control<QPushButton>("printo").click();
-        const Box box = red_box_of(pdf);
+        const PageBox box = red_box_of(pdf);
         const double tolerance = 0.012;  // a pixel or two of the rendering
         EXPECT_NEAR(box.left, c.expected.left, tolerance) << c.name;
         EXPECT_NEAR(box.top, c.expected.top, tolerance) << c.name;
@@ -81,7 +81,7 @@ TEST_F(OutputWindowFixture, PrintsOnePageAsLargeAsTheDrawableAreaAllowsCentred)
 
 TEST_F(OutputWindowFixture, ACancelledPrinterDialogPrintsNothing)
 {
-    draw_canvas(1500, 3000);
+    draw_cover(1500, 3000);
     const QString pdf = folder.filePath("cancelled.pdf");
     const QString default_printer = QPrinterInfo::defaultPrinterName();
     scripted.printer_answers.push_back([&](QPrinter& printer) {
@@ -97,7 +97,7 @@ TEST_F(OutputWindowFixture, ACancelledPrinterDialogPrintsNothing)
 
 TEST_F(OutputWindowFixture, APrinterThatCannotStartIsReported)
 {
-    draw_canvas(1500, 3000);
+    draw_cover(1500, 3000);
     scripted.printer_answers.push_back([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath("missing folder/cover.pdf"));

@@ -52,14 +52,14 @@ struct SaveCoverFixture : OutputWindowFixture {
 
 }  // namespace
 
-TEST_F(SaveCoverFixture, OffersTheThreeFormatsWithPngAsTheDefaultExtension)
+TEST_F(SaveCoverFixture, OffersTheFormatsWithPngAsTheDefaultExtension)
 {
     draw_canvas(1500, 3000);
     save_through_the_window("cover.png");
     const auto calls = scripted.calls_of("save_file");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text, "JPEG File Interchange Format (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap Image (*.bmp)|*.bmp"
-                             "|Portable Png (*.png)|*.png");
+                             "|Portable Png (*.png)|*.png|PDF (*.pdf)|*.pdf");
     EXPECT_EQ(calls[0].default_extension, "png");
 }
 

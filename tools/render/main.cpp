@@ -2,6 +2,7 @@
 // the same drawing as the program's preview.
 #include "export/private_fonts.h"
 #include "export/save_cover_image.h"
+#include "export/save_cover_pdf.h"
 #include "model/config.h"
 #include "model/document_store.h"
 #include "model/paths.h"
@@ -42,7 +43,7 @@ int fail(const QString& reason)
 bool names_a_cover_format(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == "png" || suffix == "jpg" || suffix == "jpeg" || suffix == "bmp";
+    return suffix == "png" || suffix == "jpg" || suffix == "jpeg" || suffix == "bmp" || suffix == "pdf";
 }
 
 bool same_file(const QString& a, const QString& b)
@@ -62,17 +63,18 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Draws one version of a cover template to an image file.");
     const QCommandLineOption template_option("template", "Template file.", "FILE");
-    const QCommandLineOption out_option("out", "Image to write (.png, .jpg, .bmp).", "FILE");
+    const QCommandLineOption out_option("out", "Image to write (.png, .jpg, .bmp, .pdf).", "FILE");
     const QCommandLineOption store_option("store", "Document store to take the content from.", "FILE");
     const QCommandLineOption version_option("version", "Version to draw, from 1.", "N", "1");
+    const QCommandLineOption dpi_option("dpi", "Resolution of an image, dots per inch (default 96).", "N", "96");
     const QCommandLineOption edition_option("edition", "Application title (edition).", "TITLE", config::edition);
     const QCommandLineOption folder_option("program-folder", "Folder with temppic and the picture databases.",
                                            "DIR", QCoreApplication::applicationDirPath());
     const QCommandLineOption save_store_option("save-store", "Write the store after drawing to FILE.", "FILE");
     // --version picks the content's version, so the program's own has a longer name.
     const QCommandLineOption program_version_option("program-version", "Displays the program's version.");
-    parser.addOptions({template_option, out_option, store_option, version_option, edition_option, folder_option,
-                       save_store_option, program_version_option});
+    parser.addOptions({template_option, out_option, store_option, version_option, dpi_option, edition_option,
+                       folder_option, save_store_option, program_version_option});
     parser.addHelpOption();
     if (!parser.parse(application.arguments()))
         return fail(parser.errorText());
@@ -90,12 +92,16 @@ int main(int argc, char** argv)
         return fail("--template and --out are required");
     const QString out_path = parser.value(out_option);
     if (!names_a_cover_format(out_path))
-        return fail(QStringLiteral("unsupported output format \"%1\" (use .png, .jpg or .bmp)")
+        return fail(QStringLiteral("unsupported output format \"%1\" (use .png, .jpg, .bmp or .pdf)")
                         .arg(QFileInfo(out_path).suffix()));
     bool version_ok = false;
     const int version = parser.value(version_option).toInt(&version_ok);
     if (!version_ok || version < 1)
         return fail("--version needs a whole number from 1");
+    bool dpi_ok = false;
+    const double dots_per_inch = parser.value(dpi_option).toDouble(&dpi_ok);
+    if (!dpi_ok || dots_per_inch < 10 || dots_per_inch > 2400)
+        return fail("--dpi needs a number from 10 to 2400");
 
     AppState app;
     app.program_folder = QDir(parser.value(folder_option)).absolutePath();
@@ -124,7 +130,16 @@ int main(int argc, char** argv)
     RenderContext context{app, surface, host};
     render_cover(context);
 
-    if (const ImageResult failed = save_cover_image(surface.image(), out_path, jpeg_quality_setting(app)))
+    const bool pdf = QFileInfo(out_path).suffix().toLower() == "pdf";
+    ImageResult failed;
+    if (!pdf && dots_per_inch == screen_dots_per_inch) {
+        failed = save_cover_image(surface.image(), out_path, jpeg_quality_setting(app));
+    } else {
+        CoverSnapshot cover(app, host, surface);
+        failed = pdf ? save_cover_pdf(cover, out_path)
+                     : save_cover_drawn_at(cover, dots_per_inch, out_path, jpeg_quality_setting(app));
+    }
+    if (failed)
         return fail(QStringLiteral("cannot write %1: %2").arg(out_path, failed->description));
 
     if (parser.isSet(save_store_option)) {

@@ -1,0 +1,44 @@
+#include "render/transparent_blt.h"
+
+#include "imaging/colour.h"
+
+namespace tarvelo {
+
+void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, int32_t tint)
+{
+    if (target.isNull() || bitmap.isNull())
+        return;
+    if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32)
+        target.convertTo(QImage::Format_RGB32);
+    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
+    const QRgb tint_mask = colour_from_value(tint).rgb() | 0xFF000000u;
+
+    const QRect area = QRect(x, y, source.width(), source.height()).intersected(target.rect());
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - y));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
+        for (int column = area.left(); column <= area.right(); ++column) {
+            const QRgb pixel = from[column - x] & 0x00FFFFFFu;
+            if (pixel != key)
+                to[column] = (pixel | 0xFF000000u) & tint_mask;
+        }
+    }
+}
+
+QImage masked_picture(const QImage& bitmap, int32_t tint)
+{
+    QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
+    const QRgb tint_mask = colour_from_value(tint).rgb() | 0xFF000000u;
+    for (int row = 0; row < masked.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
+        for (int column = 0; column < masked.width(); ++column) {
+            const QRgb pixel = line[column] & 0x00FFFFFFu;
+            line[column] = pixel == key ? 0u : (pixel | 0xFF000000u) & tint_mask;
+        }
+    }
+    return masked;
+}
+
+}  // namespace tarvelo
