@@ -3,6 +3,7 @@
 #include "output_fixture.h"
 #include "support/test_files.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -22,6 +23,8 @@ QByteArray format_of(const QString& path)
         return "bmp";
     if (head.startsWith("\xFF\xD8"))
         return "jpeg";
+    if (head.startsWith("%PDF"))
+        return "pdf";
     return "unknown";
 }
 
@@ -117,6 +120,32 @@ TEST_F(SaveCoverFixture, TheSavedSizeIsTheCanvasWhateverTheView)
         EXPECT_EQ(saved.size(), QSize(100, 1000)) << mode;
         EXPECT_EQ(saved.pixelColor(50, 999), QColor(Qt::red)) << mode;
     }
+}
+
+// The resolution chosen beside the button draws the cover again for the file;
+// a PDF file is the cover drawn as a page whatever the resolution.
+TEST_F(SaveCoverFixture, TheChosenResolutionDrawsTheCoverAgainForTheFile)
+{
+    draw_cover(1500, 3000);
+    auto& resolution = control<QComboBox>("saveres");
+    ASSERT_EQ(resolution.count(), 4);
+    EXPECT_EQ(resolution.currentData().toInt(), 96);
+    resolution.setCurrentIndex(resolution.findData(300));
+    const QImage fine(save_through_the_window("fine.png"));
+    EXPECT_EQ(fine.size(), QSize(313, 625));
+    EXPECT_NEAR(fine.dotsPerMeterX() * 0.0254, 300, 0.5);
+    EXPECT_EQ(fine.pixelColor(156, 300), QColor(Qt::red));
+    EXPECT_EQ(format_of(save_through_the_window("cover.pdf")), "pdf");
+    EXPECT_TRUE(scripted.calls_of("message").empty());
+
+    // 32767 twips square at 600 dpi would take 186 million pixels.
+    draw_cover(32767, 32767);
+    resolution.setCurrentIndex(resolution.findData(600));
+    const QString refused = save_through_the_window("huge.png");
+    EXPECT_FALSE(QFileInfo::exists(refused));
+    const auto messages = scripted.calls_of("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("600 dpi"));
 }
 
 TEST_F(SaveCoverFixture, ACancelledDialogWritesNothing)

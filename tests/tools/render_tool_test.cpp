@@ -45,6 +45,20 @@ TEST_F(RenderToolFixture, WritesTheCoverInTheFormatOfItsExtensionAndPrintsNothin
     }
 }
 
+TEST_F(RenderToolFixture, DrawsFinerImagesAndPdfPages)
+{
+    const QString fine = folder.filePath("fine.png");
+    const ToolRun run = run_render({"--template", template_path, "--out", fine, "--dpi", "300"});
+    ASSERT_EQ(run.exit_code, 0) << run.err.constData();
+    const QImage image(fine);
+    EXPECT_EQ(image.size(), QSize(313, 625));
+    EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 300, 0.5);
+
+    const QString pdf = folder.filePath("cover.pdf");
+    ASSERT_EQ(run_render({"--template", template_path, "--out", pdf}).exit_code, 0);
+    EXPECT_TRUE(test::read_file(pdf).startsWith("%PDF"));
+}
+
 TEST_F(RenderToolFixture, SavesTheStoreAsItStandsAfterDrawing)
 {
     const QString store = folder.filePath("textdata.xml");
@@ -86,6 +100,8 @@ TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
         {"--template", template_path},
         {"--template", template_path, "--out", out, "--version", "0"},
         {"--template", template_path, "--out", out, "--bogus"},
+        {"--template", template_path, "--out", out, "--dpi", "fine"},
+        {"--template", template_path, "--out", out, "--dpi", "0"},
         {"--template", folder.filePath("broken.xml"), "--out", out},
         {"--template", folder.filePath("missing.xml"), "--out", out},
         {"--template", folder.filePath("badid.xml"), "--out", out},
