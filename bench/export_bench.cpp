@@ -1,6 +1,7 @@
 // The richest bundled cover (most objects) drawn for paper at 300 dpi: the
 // drawing, then saving it as PNG (Qt's writer at its default compression and
-// at lower zlib levels), JPEG and PDF.
+// at lower zlib levels: Qt's scale of 0 to 100 is zlib's 0 to 9), JPEG and
+// PDF.
 #include "bench_timer.h"
 #include "export/cover_snapshot.h"
 #include "export/save_cover_image.h"
@@ -40,7 +41,7 @@ QString richest_template(const QString& program_folder)
     return richest;
 }
 
-// Qt's PNG writer is libpng; `level` is zlib's, -1 its default.
+// Qt's PNG writer is libpng; `level` is on Qt's scale, -1 zlib's default.
 qint64 write_png(const QImage& image, int level)
 {
     QBuffer buffer;
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     const double qt_default = bench::median_ms(runs, [&] { write_png(fine, -1); });
     bench::report("png_qt_default", qt_default, "ms");
     bench::report("png_qt_default_bytes", write_png(fine, -1), "B");
-    for (const int level : {1, 3, 6}) {
+    for (const int level : {12, 34, 67}) {
         const QByteArray name = "png_level_" + QByteArray::number(level);
         const double time = bench::median_ms(runs, [&] { write_png(fine, level); });
         bench::report(name.constData(), time, "ms");
