@@ -132,9 +132,9 @@ TEST_F(SaveCoverFixture, TheChosenResolutionDrawsTheCoverAgainForTheFile)
     EXPECT_EQ(resolution.currentData().toInt(), 96);
     resolution.setCurrentIndex(resolution.findData(300));
     const QImage fine(save_through_the_window("fine.png"));
-    EXPECT_EQ(fine.size(), QSize(313, 625));
+    EXPECT_EQ(fine.size(), QSize(312, 625));
     EXPECT_NEAR(fine.dotsPerMeterX() * 0.0254, 300, 0.5);
-    EXPECT_EQ(fine.pixelColor(156, 300), QColor(Qt::red));
+    EXPECT_EQ(fine.pixelColor(156, 300), QColor(Qt::red));  // 312.5 pixels wide, rounded to even
     EXPECT_EQ(format_of(save_through_the_window("cover.pdf")), "pdf");
     EXPECT_TRUE(scripted.calls_of("message").empty());
 

@@ -51,7 +51,7 @@ TEST_F(RenderToolFixture, DrawsFinerImagesAndPdfPages)
     const ToolRun run = run_render({"--template", template_path, "--out", fine, "--dpi", "300"});
     ASSERT_EQ(run.exit_code, 0) << run.err.constData();
     const QImage image(fine);
-    EXPECT_EQ(image.size(), QSize(313, 625));
+    EXPECT_EQ(image.size(), QSize(312, 625));
     EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 300, 0.5);
 
     const QString pdf = folder.filePath("cover.pdf");
