@@ -6,6 +6,7 @@
 #include "render/cover_host.h"
 #include "render/object_routines.h"
 #include "widgets/busy_pointer.h"
+#include "texteditor/text_editor_host.h"
 
 #include <QCursor>
 #include <QImage>
@@ -27,7 +28,7 @@ class PreviewBox;
 class Surface;
 class TemplateList;
 
-class Article : public QWidget, public CoverHost {
+class Article : public QWidget, public CoverHost, public TextEditorHost {
     Q_OBJECT
 public:
     // Runs the startup sequence; the window is shown by the caller. Covers
@@ -36,8 +37,8 @@ public:
     ~Article() override;
 
     // Routines the other windows call.
-    void viewpic();
-    void mark_edited();
+    void viewpic() override;
+    void mark_edited() override;
     // Asks about unsaved edits; false only when the user chose to save and
     // the save failed, so the edits are still pending.
     bool checksav();
@@ -102,10 +103,12 @@ public:
     QString application_title() const override;
     QString program_folder() const override;
 
+    // TextEditorHost
+    std::optional<int32_t> cover_colour_at(QPoint twips) override;
+
 signals:
-    // Entry points of the editors and the settings window, which are not
-    // part of this window: they are shown by whoever listens.
-    void text_editor_requested(int object_num);
+    // Entry points of the picture editor and the settings window, which are
+    // not part of this window: they are shown by whoever listens.
     void picture_editor_requested(int object_num, const QString& path);
     void settings_requested();
 

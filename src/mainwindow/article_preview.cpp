@@ -1,6 +1,7 @@
 // The preview, its hit areas, and picking an object to edit.
 #include "mainwindow/article.h"
 
+#include "imaging/colour.h"
 #include "mainwindow/hit_area.h"
 #include "mainwindow/hit_area_placement.h"
 #include "mainwindow/preview_box.h"
@@ -10,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "render/fit_to_box.h"
 #include "render/render_cover.h"
+#include "texteditor/txtedit.h"
 #include "widgets/tag.h"
 
 #include <QCheckBox>
@@ -150,9 +152,22 @@ void Article::prev_MouseMove()
     prev_->unsetCursor();
 }
 
+// A new editor for every opening; it names its object by the Tag of its
+// commit button.
 void Article::katava_Click(int index)
 {
-    emit text_editor_requested(index);
+    TxtEdit editor(app_, *this, this);
+    set_tag(editor.updatetxt(), QString::number(index - 1));
+    editor.exec();
+}
+
+std::optional<int32_t> Article::cover_colour_at(QPoint twips)
+{
+    const Surface& surface = output_surface();
+    const QPoint pixel(surface.to_pixels(twips.x()), surface.to_pixels(twips.y()));
+    if (!surface.image().valid(pixel))
+        return std::nullopt;
+    return colour_value(surface.image().pixelColor(pixel));
 }
 
 void Article::gpic_MouseUp(int index, Qt::MouseButton button)
