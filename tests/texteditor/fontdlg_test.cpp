@@ -39,7 +39,7 @@ public:
 
 TEST_F(ChooseFontTest, TheDialogOpensAtTheRealSizeAndConfirmingGivesTheDisplaySizeBack)
 {
-    answers.font_answers.push_back(FontChoice{"Liberation Sans", 12, 700, false, 177});
+    answers.font_answers.push_back(FontDescription{"Liberation Sans", 12, 700, false, 177});
     choose_font(box, 0.74);
     ASSERT_EQ(answers.calls_of("font").size(), 1u);
     EXPECT_NEAR(box.font().pointSizeF(), 8.88, 1e-9);
@@ -50,10 +50,10 @@ TEST_F(ChooseFontTest, TheDialogOpensAtTheRealSizeAndConfirmingGivesTheDisplaySi
 
 TEST_F(ChooseFontTest, TheInitialChoiceIsTheBoxsFontAtItsRealSize)
 {
-    FontChoice seen;
+    FontDescription seen;
     struct Recording : ScriptedDialogs {
-        FontChoice* seen;
-        std::optional<FontChoice> font(QWidget*, const FontChoice& initial) override
+        FontDescription* seen;
+        std::optional<FontDescription> font(QWidget*, const FontDescription& initial) override
         {
             *seen = initial;
             return std::nullopt;
@@ -73,7 +73,7 @@ TEST_F(ChooseFontTest, TheInitialChoiceIsTheBoxsFontAtItsRealSize)
 
 TEST_F(ChooseFontTest, AWeightAboveRegularIsBoldAndKeptAsChosen)
 {
-    answers.font_answers.push_back(FontChoice{"DejaVu Serif", 20, 600, true, 0});
+    answers.font_answers.push_back(FontDescription{"DejaVu Serif", 20, 600, true, 0});
     choose_font(box, 0.5);
     EXPECT_TRUE(box.font().bold());
     EXPECT_EQ(box.font().weight(), 600);

@@ -2,7 +2,8 @@
 // layout by reading direction, and the full-justified box.
 #include "txtedit_fixture.h"
 
-#include "texteditor/form_layer.h"
+#include "widgets/tag.h"
+#include "widgets/twips_geometry.h"
 #include "texteditor/multi_line_box.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // reset, clearing, Enter, and the line limit of the wrapping box.
 #include "txtedit_fixture.h"
 
-#include "mainwindow/tag.h"
+#include "widgets/tag.h"
 #include "texteditor/multi_line_box.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ TEST_F(ToolsTest, TheFontToolOpensOnTheFirstSelectedLineAndCopiesItsFaceToTheOth
     click_tick(0);
     ASSERT_EQ(editor->state().TxtSel, (std::vector<int>{2, 0}));
     const double size_before = line(0).font().pointSizeF();
-    answers.font_answers.push_back(FontChoice{"DejaVu Sans", 12, 400, true, 177});
+    answers.font_answers.push_back(FontDescription{"DejaVu Sans", 12, 400, true, 177});
     button("font")->trigger();
 
     const auto calls = answers.calls_of("font");

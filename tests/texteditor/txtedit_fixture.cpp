@@ -1,6 +1,6 @@
 #include "txtedit_fixture.h"
 
-#include "mainwindow/tag.h"
+#include "widgets/tag.h"
 
 #include <QAction>
 #include <QApplication>
