@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace tarvelo::test {
 namespace {
@@ -89,6 +90,12 @@ void ArticleTest::SetUp()
 
 void ArticleTest::TearDown()
 {
+    // The exit sequence asks the application to quit, which would end every
+    // later modal window at once: a short run of the application takes it back.
+    if (window && window->quitting()) {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
     window.reset();
     scoped.reset();
     qunsetenv("appdata");

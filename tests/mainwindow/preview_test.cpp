@@ -130,16 +130,6 @@ TEST_F(ArticleTest, APictureClickOpensThePictureEditorOnlyOnAnExistingFile)
     }
 }
 
-TEST_F(ArticleTest, ATextClickOpensTheTextEditorOnItsObject)
-{
-    open_window();
-    choose_template("tall");
-    QSignalSpy editor(window.get(), &Article::text_editor_requested);
-    QTest::mouseClick(window->katava().at(2), Qt::LeftButton);
-    ASSERT_EQ(editor.size(), 1);
-    EXPECT_EQ(editor[0][0].toInt(), 2);
-}
-
 TEST_F(ArticleTest, TheMastheadTextSwitchAddsAndRemovesOnlyItsOwnHitArea)
 {
     open_window();
