@@ -1,0 +1,80 @@
+// The text editor on the text object with the most lines of the bundled
+// templates: opening it, and its commit with the preview redrawn.
+#include "bench_timer.h"
+#include "mainwindow/article.h"
+#include "mainwindow/template_list.h"
+#include "texteditor/line_box.h"
+#include "texteditor/txtedit.h"
+#include "widgets/tag.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Target {
+    int row = -1;
+    int object_num = 0;
+    std::size_t lines = 0;
+};
+
+// Chooses every template in turn and remembers the text object with the most lines.
+Target most_lines(tarvelo::Article& window, tarvelo::AppState& app, tarvelo::TemplateList& list)
+{
+    Target best;
+    for (int row = 0; row < list.count(); ++row) {
+        list.setCurrentRow(row);
+        window.tavnit_Click();
+        for (const pugi::xpath_node& object : app.template_doc.select_nodes("//object[@objtype='text']")) {
+            const std::size_t lines = object.node().select_nodes("shura").size();
+            if (lines > best.lines)
+                best = {row, object.node().attribute("num").as_int(), lines};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QTemporaryDir workspace;
+    qputenv("appdata", workspace.path().toLocal8Bit());
+
+    tarvelo::AppState app;
+    app.program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    tarvelo::Article window(app);
+    window.show();
+    auto* list = window.findChild<tarvelo::TemplateList*>("tavnit");
+    const Target target = most_lines(window, app, *list);
+    list->setCurrentRow(target.row);
+    window.tavnit_Click();
+    std::printf("texteditor_object: %s object %d, %zu lines\n", qPrintable(list->item(target.row)->text()),
+                target.object_num, target.lines);
+
+    const auto open_editor = [&] {
+        auto editor = std::make_unique<tarvelo::TxtEdit>(app, window, &window);
+        tarvelo::set_tag(editor->updatetxt(), QString::number(target.object_num - 1));
+        editor->show();
+        return editor;
+    };
+    tarvelo::bench::report("texteditor_open", tarvelo::bench::median_ms(40, [&] { open_editor(); }), "ms");
+
+    // Each commit closes its editor: a new one is opened, untimed, for every run.
+    int edit = 0;
+    std::vector<double> times;
+    for (int run = 0; run < 40; ++run) {
+        auto editor = open_editor();
+        editor->txtwrit().front()->setText(QString("Headline %1").arg(++edit));
+        times.push_back(tarvelo::bench::median_ms(1, [&] { editor->updatetxt()->click(); }));
+    }
+    std::sort(times.begin(), times.end());
+    tarvelo::bench::report("texteditor_commit_and_redraw", times[times.size() / 2], "ms");
+    return 0;
+}
