@@ -4,11 +4,14 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 namespace tarvelo {
 namespace {
@@ -23,6 +26,30 @@ QMessageBox::Icon box_icon(MessageIcon icon)
     case MessageIcon::none: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The character sets a line may name, by the writing system each picks.
+const std::pair<int16_t, QFontDatabase::WritingSystem> charset_writing_systems[] = {
+    {0, QFontDatabase::Latin},     {161, QFontDatabase::Greek},   {177, QFontDatabase::Hebrew},
+    {178, QFontDatabase::Arabic},  {204, QFontDatabase::Cyrillic}, {222, QFontDatabase::Thai},
+    {128, QFontDatabase::Japanese}, {129, QFontDatabase::Korean}, {134, QFontDatabase::SimplifiedChinese},
+    {136, QFontDatabase::TraditionalChinese}, {163, QFontDatabase::Vietnamese},
+};
+
+// The line's character set stays unless the chosen face cannot write it;
+// then the first one the face can. A set the table does not know stays.
+int16_t charset_for_face(int16_t charset, const QString& face)
+{
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(face);
+    const auto* const end = std::end(charset_writing_systems);
+    const auto* const line_set = std::find_if(std::begin(charset_writing_systems), end,
+                                              [&](const auto& entry) { return entry.first == charset; });
+    if (line_set == end || systems.isEmpty() || systems.contains(line_set->second))
+        return charset;
+    for (const auto& [known, system] : charset_writing_systems)
+        if (systems.contains(system))
+            return known;
+    return charset;
 }
 
 }  // namespace
@@ -83,7 +110,7 @@ std::optional<FontDescription> QtDialogs::font(QWidget* parent, const FontDescri
 {
     QFont start(initial.face);
     start.setPointSizeF(initial.size_points > 0 ? initial.size_points : 12);
-    start.setWeight(initial.weight >= 600 ? QFont::Bold : QFont::Normal);
+    start.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 1, 1000)));
     start.setItalic(initial.italic);
     bool accepted = false;
     const QFont chosen = QFontDialog::getFont(&accepted, start, parent);
@@ -92,9 +119,9 @@ std::optional<FontDescription> QtDialogs::font(QWidget* parent, const FontDescri
     FontDescription choice;
     choice.face = chosen.family();
     choice.size_points = chosen.pointSizeF();
-    choice.weight = chosen.bold() ? 700 : 400;
+    choice.weight = chosen.weight();
     choice.italic = chosen.italic();
-    choice.charset = initial.charset;
+    choice.charset = charset_for_face(initial.charset, chosen.family());
     return choice;
 }
 

@@ -114,6 +114,8 @@ void TxtEdit::build_controls()
     multiframe_ = make_control<QGroupBox>(this, "multiframe", twips_rect(0, 0, form_width, form_height));
     multiframe_->setTitle(QStringLiteral("שורות"));
     set_tag(multiframe_, QStringLiteral("שורות"));
+    // Opaque, as it covers the line boxes.
+    multiframe_->setAutoFillBackground(true);
     multiframe_->hide();
     multi_ = make_control<QTextEdit>(multiframe_, "multi", twips_rect(3360, 600, 2055, 3615));
     multi_->setAcceptRichText(false);
@@ -414,9 +416,11 @@ void TxtEdit::open_full_justified(double width, double height)
     drawing_font_.setPixelSize(static_cast<int>(round_half_even(last.size * 20 / window_twips_per_pixel)));
     drawing_font_.setKerning(false);
     multi_->setFont(drawing_font_);
+    // The wrap width holds the document's margins as well as its lines.
+    const int document_margins = 2 * static_cast<int>(multi_->document()->documentMargin());
     multi_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    multi_->setLineWrapColumnOrWidth(pixels(width));
-    const int margins = 2 * (multi_->frameWidth() + static_cast<int>(multi_->document()->documentMargin()));
+    multi_->setLineWrapColumnOrWidth(pixels(width) + document_margins);
+    const int margins = 2 * multi_->frameWidth() + document_margins;
     const QSize box(pixels(width + 260), pixels(height) + margins);
     setFixedSize(std::max(this->width(), box.width() + pixels(240)), this->height());
     grow_by(pixels(600) + box.height() + pixels(80) - tkContainer1_->y());

@@ -189,7 +189,7 @@ TEST_F(TxtEditTest, AFullJustifiedObjectOpensInOneWrappingBoxWithItsLineLimit)
     EXPECT_FALSE(editor->state().TxtChanged);
     // The words wrap at the object's width, with the box a little wider.
     EXPECT_EQ(multi->width(), pixels(3000 + 260));
-    EXPECT_EQ(multi->lineWrapColumnOrWidth(), pixels(3000));
+    EXPECT_EQ(multi->lineWrapColumnOrWidth() - 2 * multi->document()->documentMargin(), pixels(3000));
 }
 
 }  // namespace
