@@ -14,6 +14,7 @@ QColor system_colour(int index)
     case 13: return palette.color(QPalette::Highlight);
     case 14: return palette.color(QPalette::HighlightedText);
     case 15: return palette.color(QPalette::Button);          // button face
+    case 16: return palette.color(QPalette::Dark);            // button shadow
     case 18: return palette.color(QPalette::ButtonText);
     default: return palette.color(QPalette::Window);
     }
