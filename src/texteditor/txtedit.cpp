@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QToolBar>
 #include <limits>
 
@@ -45,6 +46,12 @@ QFont marker_font()
     font.setPixelSize(9);
     font.setBold(true);
     return font;
+}
+
+// Check boxes without a caption still say what they tick.
+QString line_tick_name(int index)
+{
+    return QStringLiteral("שורה %1").arg(index + 1);
 }
 
 std::optional<double> number_of(pugi::xml_node node, const char* query)
@@ -98,6 +105,7 @@ void TxtEdit::build_controls()
     txtwrit_.push_back(first);
 
     auto* tick = make_control<QCheckBox>(this, "Checkk", twips_rect(8520, 480, 255, 255));
+    tick->setAccessibleName(line_tick_name(0));
     Checkk_.push_back(tick);
     Checkall_ = make_control<QCheckBox>(this, "Checkall", twips_rect(8520, 120, 255, 255));
     Checkall_->setToolTip(QStringLiteral("בחר את כולם"));
@@ -149,20 +157,22 @@ void TxtEdit::build_txtbar()
         const char* key;
         const char* code;
         QString tooltip;
+        const char* shortcut;
     };
     const Button buttons[] = {
-        {"font", nullptr, QStringLiteral("גופן")},
-        {"color", nullptr, QStringLiteral("צבע")},
-        {"left", "0", QStringLiteral("יישור לשמאל")},
-        {"center", "2", QStringLiteral("מרכוז")},
-        {"right", "1", QStringLiteral("יישור לימין")},
+        {"font", nullptr, QStringLiteral("גופן"), "Ctrl+Shift+F"},
+        {"color", nullptr, QStringLiteral("צבע"), "Ctrl+Shift+C"},
+        {"left", "0", QStringLiteral("יישור לשמאל"), "Ctrl+Shift+L"},
+        {"center", "2", QStringLiteral("מרכוז"), "Ctrl+Shift+E"},
+        {"right", "1", QStringLiteral("יישור לימין"), "Ctrl+Shift+R"},
     };
     for (const Button& button : buttons) {
         if (button.code && buttons_.count("left") == 0)
             txtbar_->addSeparator();
         QAction* action = txtbar_->addAction(piclist_icon(button.key), button.tooltip);
         action->setObjectName(button.key);
-        action->setToolTip(button.tooltip);
+        action->setShortcut(QKeySequence(QString::fromLatin1(button.shortcut)));
+        action->setToolTip(button.tooltip + " (" + action->shortcut().toString(QKeySequence::NativeText) + ")");
         set_tag(action, button.code ? QString::fromLatin1(button.code) : QString());
         if (button.code) {
             action->setCheckable(true);
@@ -276,7 +286,11 @@ void TxtEdit::Form_Activate()
     for (QWidget* box : std::initializer_list<QWidget*>{first, multi_})
         box->setLayoutDirection(ltr ? Qt::LeftToRight : Qt::RightToLeft);
     first->setAlignment(reading);
-    multi_->setAlignment(reading);
+    // For every paragraph of the box, typed or set.
+    QTextOption paragraphs = multi_->document()->defaultTextOption();
+    paragraphs.setAlignment(reading);
+    paragraphs.setTextDirection(ltr ? Qt::LeftToRight : Qt::RightToLeft);
+    multi_->document()->setDefaultTextOption(paragraphs);
     if (ltr) {
         Checkall_->move(pixels(check_left_ltr), Checkall_->y());
         Checkk_[0]->move(pixels(check_left_ltr), Checkk_[0]->y());
@@ -305,6 +319,7 @@ void TxtEdit::Form_Activate()
     multi_KeyUp();
     state_.TxtChanged = false;
 
+    set_tab_order();
     // The selection starts as the opening left it: the first focus goes
     // to a control that selects nothing.
     if (!multiframe_->isHidden())
@@ -315,19 +330,32 @@ void TxtEdit::Form_Activate()
         first->setFocus();
 }
 
+// Down the lines, each box before its check box, then the buttons below.
+void TxtEdit::set_tab_order()
+{
+    std::vector<QWidget*> order{Checkall_};
+    for (std::size_t i = 0; i < txtwrit_.size(); ++i) {
+        order.push_back(txtwrit_[i]);
+        order.push_back(Checkk_[i]);
+    }
+    order.insert(order.end(), {multi_, RESET_, black_, updatetxt_, cansul_, nikuy_});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
 void TxtEdit::add_line_controls(int index)
 {
     LineBox* box = txtwrit_[0]->clone_as(index);
     LineBox* above = txtwrit_[index - 1];
     box->move(box->x(), above->y() + above->height() + pixels(line_gap));
     box->setMaxLength(std::numeric_limits<int>::max());
-    setTabOrder(above, box);
     txtwrit_.push_back(box);
     connect(box, &LineBox::got_focus, this, &TxtEdit::txtwrit_GotFocus);
     connect(box, &LineBox::enter_pressed, this, &TxtEdit::txtwrit_KeyDown);
     connect(box, &LineBox::edited, this, &TxtEdit::txtwrit_Change);
 
     auto* tick = make_control<QCheckBox>(this, "Checkk", Checkk_[0]->geometry());
+    tick->setAccessibleName(line_tick_name(index));
     tick->move(tick->x(), box->y());
     tick->setVisible(state_.ColorEdit);
     Checkk_.push_back(tick);

@@ -148,6 +148,16 @@ TEST_F(ToolsTest, CenterAlignsOnlyTheTickedLines)
     EXPECT_TRUE(line(0).alignment() & Qt::AlignRight);
 }
 
+TEST_F(ToolsTest, TheToolsHaveKeys)
+{
+    line(1).setFocus();
+    QTest::keyClick(&line(1), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor->state().Txtali.at(1), "center");
+    answers.colour_answers.push_back(65280);
+    QTest::keyClick(&line(1), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(line(1).fore_colour(), 65280);
+}
+
 TEST_F(ToolsTest, ResetGivesTheTemplatesTypographyUntilALineIsEntered)
 {
     line(0).setText("typed");
