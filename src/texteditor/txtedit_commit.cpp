@@ -90,11 +90,12 @@ void TxtEdit::updatetxt_Click()
         state_.TxtLines.empty() ? std::nullopt : to_int32(state_.TxtLines.front().attribute("obj").value());
 
     for (std::size_t i = 0; i < txtwrit_.size(); ++i) {
+        // The design box of an object without lines has nothing to write to.
+        if (i >= state_.TxtLines.size())
+            continue;
         LineBox* box = txtwrit_[i];
         if (blank(box->text()))
             box->setText(QStringLiteral(" "));
-        if (i >= state_.TxtLines.size())
-            continue;
         if (reset_mode()) {
             if (object_num)
                 replace_by_reset_line(static_cast<int>(i), *object_num);

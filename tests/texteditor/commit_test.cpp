@@ -95,6 +95,17 @@ TEST_F(CommitTest, OnlyAChangeMarksTheVersionAndRedrawsTheCover)
     }
 }
 
+TEST_F(CommitTest, AnObjectWithoutLinesCommitsNothing)
+{
+    load({}, "<text obj=\"2\">other object</text>");
+    const std::string before = store_text();
+    open();
+    EXPECT_TRUE(editor->state().TxtLines.empty());
+    commit();
+    EXPECT_EQ(store_text(), before);
+    EXPECT_TRUE(host.calls.empty());
+}
+
 TEST_F(CommitTest, AChangedLineMarksAndRedrawsOnce)
 {
     load({}, text_line(every_attribute, "old"));
