@@ -65,8 +65,9 @@ void TxtEdit::write_line(int index)
     update_attribute(line, "fstyle", std::string(style_word(box->font())));
 }
 
-// The line goes back to the template's typography: a node that carries only
-// its object number, which the next drawing completes from the template.
+// The line goes back to the template's typography and its stored text: a
+// node that carries only its object number, which the next drawing completes
+// from the template. What was typed before the reset is dropped with it.
 void TxtEdit::replace_by_reset_line(int index, int object_num)
 {
     const pugi::xml_node old_line = state_.TxtLines[index];
@@ -75,7 +76,7 @@ void TxtEdit::replace_by_reset_line(int index, int object_num)
     if (!line)
         return;
     line.append_attribute("obj").set_value(object_num);
-    set_text(line, txtwrit_[index]->text());
+    set_text(line, QString::fromUtf8(old_line.text().get()));
     version.remove_child(old_line);
     state_.TxtLines[index] = line;
 }

@@ -118,7 +118,7 @@ TEST_F(CommitTest, AChangedLineMarksAndRedrawsOnce)
 }
 
 // In reset mode a line keeps only its object number, so the template's
-// typography comes back at the next drawing; the text is the box's.
+// typography comes back at the next drawing, and the text it had stored.
 TEST_F(CommitTest, ResetModeReplacesTheLinesByBareOnes)
 {
     const char* stored = "Tom's &lt;b&gt; &amp; \"Jerry\"";
@@ -137,15 +137,15 @@ TEST_F(CommitTest, ResetModeReplacesTheLinesByBareOnes)
     EXPECT_EQ(host.marks, 1);
 }
 
-TEST_F(CommitTest, TextTypedAfterAResetIsKept)
+TEST_F(CommitTest, AResetGoesBackToTheStoredTextToo)
 {
     load({}, text_line(every_attribute, "old"));
     open();
+    line(0).setText("typed before the reset");
     control<QRadioButton>("RESET")->click();
-    line(0).setText("typed after");
     commit();
-    EXPECT_STREQ(version_line(0).child_value(), "typed after");
-    EXPECT_EQ(version_line(0).attribute("fontsize").as_int(), 0);
+    EXPECT_STREQ(version_line(0).child_value(), "old");
+    EXPECT_FALSE(version_line(0).attribute("fontsize"));
 }
 
 TEST_F(CommitTest, CancelLeavesTheStoreAsItWas)
