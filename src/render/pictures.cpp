@@ -155,10 +155,10 @@ std::optional<RecordError> draw_fixpicture(RenderContext& context)
         surface.draw_stretched(*picture, box_pixels(surface, state));
         return std::nullopt;
     }
-    host.set_coll_colour(colour);
+    // Tinted with its own colour: Coll is the masthead's and goes into the version at save time.
     host.set_pickoteret(*picture);
     const QPoint corner = corner_pixels(surface, state);
-    surface.draw_masked(*picture, corner, host.coll_colour(), surface.screen_pixel_scale());
+    surface.draw_masked(*picture, corner, colour, surface.screen_pixel_scale());
     return std::nullopt;
 }
 

@@ -79,10 +79,14 @@ TEST(BundledTemplates, DrawInBothEditionsWithTheirHitAreasAndMastheads)
                     EXPECT_TRUE(cover.host.picture_hit_areas.count(num)) << "picture " << num;
                 }
                 const int32_t tint = to_int32(object.child_value("kotarcolor")).value_or(0);
-                if (type == "koteret" && tint != 0) {
+                if ((type == "koteret" || type == "fixpicture") && tint != 0) {
                     EXPECT_TRUE(box_holds_colour(cover.surface, object, colour_from_value(tint).rgb()))
-                        << "masthead " << num << " shows no pixel of its colour";
+                        << type << " " << num << " shows no pixel of its colour";
                 }
+            }
+            // Coll is the masthead's colour, whatever tinted picture comes after it.
+            if (const pugi::xml_node chosen = cover.app.current_version.child("cotarcolor")) {
+                EXPECT_EQ(cover.host.coll_colour(), to_int32(chosen.child_value()).value_or(-1));
             }
         }
     }

@@ -269,14 +269,15 @@ TEST_F(PictureDrawing, FixedPictureNameWithADotIsAFileOtherwiseADatabaseTitle)
     EXPECT_EQ(pixel(119, 119), Qt::green);  // stretched to the box
 }
 
-TEST_F(PictureDrawing, TintedFixedPictureKeepsItsOwnSize)
+TEST_F(PictureDrawing, TintedFixedPictureKeepsItsOwnSizeAndLeavesTheMastheadColour)
 {
     QImage picture = filled(10, 10, Qt::white);
     picture.setPixel(5, 5, key_rgb);
     save_picture(temppic("white.png"), picture);
     object(fixpicture_object("white.png", 255));
+    host.coll_back_colour = 0x00FF00;
     draw_fixpicture(context);
-    EXPECT_EQ(host.coll_colour(), 255);
+    EXPECT_EQ(host.coll_colour(), 0x00FF00);
     EXPECT_EQ(pixel(20, 20), Qt::red);
     EXPECT_EQ(pixel(29, 29), Qt::red);
     EXPECT_EQ(pixel(25, 25), paper_colour);  // the key pixel
