@@ -20,12 +20,13 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <algorithm>
+#include <cstdlib>
 
 namespace tarvelo {
 namespace {
@@ -41,18 +42,21 @@ constexpr int save_resolutions[] = {96, 150, 300, 600};
 
 // Minimum 0, maximum the viewport less the canvas, large change the viewport,
 // small change a fifth of it, all in twips. A canvas larger than the viewport
-// gives a negative maximum, so moving the bar on moves the canvas back; Qt
-// wants minimum <= maximum, so that range is held the other way round with
-// the bar drawn inverted, and its keys and wheel turned too (a scroll bar's
-// controls are inverted by default).
-void set_scroll_range(QScrollBar& bar, double inner_twips, double canvas_twips)
+// gives a negative maximum, so moving the bar on moves the canvas back. Qt
+// wants minimum <= maximum, so the bar holds the distance from 0 and the
+// direction says which way it moves the canvas: its arrows, track, keys and
+// wheel then all move the view the way they point. A change of direction
+// puts the bar back at 0, where a value beyond the new range would clamp.
+int set_scroll_range(QScrollBar& bar, double inner_twips, double canvas_twips, int direction)
 {
     const int16_t maximum = round_to_int16(inner_twips - canvas_twips).value_or(0);
-    bar.setInvertedAppearance(maximum < 0);
-    bar.setInvertedControls(maximum >= 0);
-    bar.setRange(std::min<int16_t>(0, maximum), std::max<int16_t>(0, maximum));
+    const int new_direction = maximum < 0 ? -1 : 1;
+    if (new_direction != direction)
+        bar.setValue(0);
+    bar.setRange(0, std::abs(maximum));
     bar.setPageStep(round_to_int16(inner_twips).value_or(0));
     bar.setSingleStep(round_to_int16(inner_twips / 5).value_or(0));
+    return new_direction;
 }
 
 }  // namespace
@@ -100,6 +104,9 @@ void PicForm::create_controls()
     Vbar->setObjectName("Vbar");
     Vbar->setGeometry(twips_rect(11780, 0, 255, 8250));
     Vbar->hide();
+    // The canvas is placed from the left whatever the interface language.
+    Hbar->setLayoutDirection(Qt::LeftToRight);
+    Hbar->installEventFilter(this);
     // Reachable by Tab so the full-size view scrolls with the arrow keys too.
     Hbar->setFocusPolicy(Qt::StrongFocus);
     Vbar->setFocusPolicy(Qt::StrongFocus);
@@ -190,11 +197,13 @@ void PicForm::Res(int16_t mode)
                               QRectF(box.x * scale, box.y * scale, box.w * scale, box.h * scale));
     } else if (mode == 1) {
         const QSizeF canvas = canvas_size_twips();
-        set_scroll_range(*Vbar, Picout->contentsRect().height() * window_twips_per_pixel, canvas.height());
-        set_scroll_range(*Hbar, Picout->contentsRect().width() * window_twips_per_pixel, canvas.width());
+        Vbar_direction_ = set_scroll_range(*Vbar, Picout->contentsRect().height() * window_twips_per_pixel,
+                                           canvas.height(), Vbar_direction_);
+        Hbar_direction_ = set_scroll_range(*Hbar, Picout->contentsRect().width() * window_twips_per_pixel,
+                                           canvas.width(), Hbar_direction_);
         Picout->clear();
         Pic->fit_to_image();
-        Pic->move(pixels(Hbar->value()), pixels(Vbar->value()));
+        Pic->move(canvas_left(), canvas_top());
         Hbar->show();
         Vbar->show();
         Pic->show();
@@ -218,18 +227,38 @@ void PicForm::showme_Click(int index)
     Res(static_cast<int16_t>(index));
 }
 
-void PicForm::Hbar_Change(int value)
+int PicForm::canvas_left() const
 {
-    Pic->move(pixels(value), Pic->y());
+    return pixels(Hbar_direction_ * Hbar->value());
 }
 
-void PicForm::Vbar_Change(int value)
+int PicForm::canvas_top() const
 {
-    Pic->move(Pic->x(), pixels(value));
+    return pixels(Vbar_direction_ * Vbar->value());
+}
+
+void PicForm::Hbar_Change()
+{
+    Pic->move(canvas_left(), Pic->y());
+}
+
+void PicForm::Vbar_Change()
+{
+    Pic->move(Pic->x(), canvas_top());
 }
 
 bool PicForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Qt turns a horizontal bar's Left and Right keys round with its inverted
+    // controls, which a scroll bar has so that its wheel runs the right way.
+    if (watched == Hbar && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Right || key == Qt::Key_Left) {
+            Hbar->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                     : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
     if ((watched == Pic || watched == Picout) && event->type() == QEvent::Wheel && !Vbar->isHidden()) {
         QCoreApplication::sendEvent(Vbar, event);
         return true;

@@ -64,14 +64,20 @@ private:
     void editpage_Click();
     void cmdSave_Click();
     void printo_Click();
-    void Hbar_Change(int value);
-    void Vbar_Change(int value);
+    void Hbar_Change();
+    void Vbar_Change();
+    // Where the bars put the canvas inside the viewport, in pixels.
+    int canvas_left() const;
+    int canvas_top() const;
     QSizeF canvas_size_twips() const;
 
     AppState& app_;
     const CoverHost& host_;
     Surface pic_surface_;
     std::vector<int> private_font_ids_;
+    // +1 while a bar pushes the canvas in, -1 while it moves a larger one back.
+    int Hbar_direction_ = 1;
+    int Vbar_direction_ = 1;
 
     PersistentPictureBox* Picout = nullptr;
     ImageView* Pic = nullptr;

@@ -6,8 +6,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <string>
 
 using namespace tarvelo;
 using test::OutputWindowFixture;
@@ -27,6 +30,27 @@ void turn_wheel_towards_user(QWidget& widget)
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(&widget, &wheel);
+}
+
+// Clicks the middle of one part of a scroll bar, found as the bar's style
+// lays it out.
+void click_part(QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    ASSERT_FALSE(rect.isEmpty()) << part;
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
 }  // namespace
@@ -63,24 +87,68 @@ TEST_F(OutputWindowFixture, FullSizeWithATallCanvasScrollsItUpAndKeepsThePositio
     form.Res(1);
     auto& Vbar = control<QScrollBar>("Vbar");
     auto& Pic = control<QWidget>("Pic");
-    // Negative maximum: the bar's far end shows the foot of the canvas.
-    EXPECT_EQ(Vbar.minimum(), 8250 - 15000);
-    EXPECT_EQ(Vbar.maximum(), 0);
+    // The bar's far end shows the foot of the canvas.
     EXPECT_EQ(Vbar.value(), 0);
-    EXPECT_TRUE(Vbar.invertedAppearance());
-    // The wheel turned towards the user and the Down key move the canvas up.
-    turn_wheel_towards_user(Pic);
-    EXPECT_LT(Pic.y(), 0);
-    const int after_wheel = Pic.y();
-    QTest::keyClick(&Vbar, Qt::Key_Down);
-    EXPECT_LT(Pic.y(), after_wheel);
-    Vbar.setValue(-6750);
-    EXPECT_EQ(Pic.y(), -450);
+    QTest::keyClick(&Vbar, Qt::Key_End);
+    EXPECT_EQ(Pic.y(), (8250 - 15000) / 15);
+    Vbar.setValue(6750 / 2);
+    EXPECT_EQ(Pic.y(), -225);
 
     form.Res(0);
     form.Res(1);
-    EXPECT_EQ(Pic.y(), -450);
-    EXPECT_EQ(Vbar.value(), -6750);
+    EXPECT_EQ(Pic.y(), -225);
+}
+
+// Every way of moving a bar over a canvas larger than the viewport moves the
+// view the way it points: towards the foot or the right side moves the
+// canvas back (up or left), towards the top or the left side brings it in.
+TEST_F(OutputWindowFixture, EveryWayOfMovingTheBarsMovesTheViewTheWayItPoints)
+{
+    draw_canvas(24000, 30000);
+    form.show();
+    form.Res(1);
+    auto& Pic = control<QWidget>("Pic");
+    struct Bar {
+        const char* name;
+        int inner, canvas;  // twips along the bar
+        Qt::Key back_key, in_key;
+    };
+    enum class Way { add_arrow, sub_arrow, add_track, sub_track, back_key, in_key, page_down, page_up, wheel };
+    struct Case {
+        Way way;
+        bool from_far_end;
+        int steps;  // single steps moved back (negative: brought in); 5 means a page
+    };
+    const int wheel_steps = QApplication::wheelScrollLines();
+    for (const Bar& bar : {Bar{"Vbar", 8250, 30000, Qt::Key_Down, Qt::Key_Up},
+                           Bar{"Hbar", 9495, 24000, Qt::Key_Right, Qt::Key_Left}}) {
+        auto& scroll = control<QScrollBar>(bar.name);
+        const bool vertical = scroll.orientation() == Qt::Vertical;
+        for (const Case& c : {Case{Way::add_arrow, false, 1}, Case{Way::sub_arrow, true, -1},
+                              Case{Way::add_track, false, 5}, Case{Way::sub_track, true, -5},
+                              Case{Way::back_key, false, 1}, Case{Way::in_key, true, -1},
+                              Case{Way::page_down, false, 5}, Case{Way::page_up, true, -5},
+                              Case{Way::wheel, false, wheel_steps}}) {
+            SCOPED_TRACE(std::string(bar.name) + " way " + std::to_string(static_cast<int>(c.way)));
+            QTest::keyClick(&scroll, c.from_far_end ? Qt::Key_End : Qt::Key_Home);
+            const int start = c.from_far_end ? bar.inner - bar.canvas : 0;
+            ASSERT_EQ(vertical ? Pic.y() : Pic.x(), qRound(start / 15.0));
+            switch (c.way) {
+            case Way::add_arrow: click_part(scroll, QStyle::SC_ScrollBarAddLine); break;
+            case Way::sub_arrow: click_part(scroll, QStyle::SC_ScrollBarSubLine); break;
+            case Way::add_track: click_part(scroll, QStyle::SC_ScrollBarAddPage); break;
+            case Way::sub_track: click_part(scroll, QStyle::SC_ScrollBarSubPage); break;
+            case Way::back_key: QTest::keyClick(&scroll, bar.back_key); break;
+            case Way::in_key: QTest::keyClick(&scroll, bar.in_key); break;
+            case Way::page_down: QTest::keyClick(&scroll, Qt::Key_PageDown); break;
+            case Way::page_up: QTest::keyClick(&scroll, Qt::Key_PageUp); break;
+            case Way::wheel: turn_wheel_towards_user(vertical ? Pic : scroll); break;
+            }
+            const int single = qRound(bar.inner / 5.0);
+            const int moved = c.steps == 5 ? bar.inner : c.steps * single;
+            EXPECT_EQ(vertical ? Pic.y() : Pic.x(), qRound((start - moved) / 15.0));
+        }
+    }
 }
 
 TEST_F(OutputWindowFixture, FitAfterFullSizeHidesTheBarsAndDrawsTheFittedCopyCentred)
