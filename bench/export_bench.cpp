@@ -30,7 +30,7 @@ QString richest_template(const QString& program_folder)
     size_t most = 0;
     for (const QFileInfo& file : QDir(program_folder + "/templates").entryInfoList({"*.xml"}, QDir::Files)) {
         pugi::xml_document doc;
-        if (!load_template(doc, file.filePath()))
+        if (!load_template(doc, file.filePath()).ok)
             continue;
         const size_t objects = doc.select_nodes("//objects/object").size();
         if (objects > most) {

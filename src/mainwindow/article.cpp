@@ -67,8 +67,10 @@ void Article::build_controls()
 
     title_ = make_control<QFrame>(this, "title", twips_rect(9150, 150, 2700, 4500));
     title_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto* list_caption = make_control<QLabel>(title_, "lbltavnit", twips_rect(75, 75, 2550, 330));
-    list_caption->setText(QStringLiteral("בחר תבנית"));
+    lbltavnit_ = make_control<QLabel>(title_, "lbltavnit", twips_rect(75, 75, 2550, 330));
+    lbltavnit_->setText(QStringLiteral("בחר תבנית"));
+    // The message for a template that cannot be read; the file and the reason follow it.
+    set_tag(lbltavnit_, QStringLiteral("לא ניתן לקרוא את התבנית:"));
     tavnit_ = new TemplateList(title_);
     tavnit_->setObjectName("tavnit");
     set_tag(tavnit_, {});

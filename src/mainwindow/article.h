@@ -120,6 +120,8 @@ private:
     void connect_controls();
     void Form_Load();
     void fill_template_list();
+    // The list shows the template on show as chosen, without choosing it again.
+    void select_shown_template();
     void update_version_label();
     void clear_edited_state();
     void write_masthead_colour();
@@ -142,6 +144,7 @@ private:
     PicForm* picform_ = nullptr;
 
     QFrame* title_ = nullptr;
+    QLabel* lbltavnit_ = nullptr;
     TemplateList* tavnit_ = nullptr;
     PreviewBox* prev_ = nullptr;
     QFrame* Frversion_ = nullptr;

@@ -25,12 +25,10 @@ void Article::tavnit_Click()
     // However the template was chosen, the store is about to be reloaded.
     if (!checksav()) {
         // The edits could not be saved: the shown template stays, and the list says so.
-        const QSignalBlocker blocker(tavnit_);
-        const QList<QListWidgetItem*> shown = tavnit_->findItems(shown_template_, Qt::MatchExactly);
-        tavnit_->setCurrentItem(shown.isEmpty() ? nullptr : shown.first());
+        select_shown_template();
         return;
     }
-    shown_template_ = item->text();
+    const QString chosen = item->text();
     prev_->raise();
     set_tag(tavnit_, {});
     prev_->clear();
@@ -42,9 +40,16 @@ void Article::tavnit_Click()
     const QString file = item->data(Qt::UserRole).toString();
     const QString path = templates_folder(app_.program_folder) + QDir::separator() + file;
     pugi::xml_document loaded;
-    const bool template_loaded = load_template(loaded, path);
-    if (template_loaded)
+    const XmlLoadResult read = load_template(loaded, path);
+    const bool template_loaded = read.ok;
+    if (template_loaded) {
         app_.template_doc.reset(loaded);
+        shown_template_ = chosen;
+    } else {
+        dialogs().message(this, tag(lbltavnit_) + "\n" + QDir::toNativeSeparators(path) + "\n" + read.error,
+                          QStringLiteral("Error"), MessageIcon::warning);
+        select_shown_template();
+    }
     const std::string id = tarvelo::template_id(app_.template_doc);
     set_tag(title_, QString::fromStdString(id));
     app_.paper_align = template_paper_align(app_.template_doc);
@@ -56,6 +61,16 @@ void Article::tavnit_Click()
     viewpic();
     Frversion_->show();
     Frview_->show();
+}
+
+void Article::select_shown_template()
+{
+    const QSignalBlocker blocker(tavnit_);
+    const QList<QListWidgetItem*> shown = tavnit_->findItems(shown_template_, Qt::MatchExactly);
+    if (shown.isEmpty())
+        tavnit_->clearSelection();
+    else
+        tavnit_->setCurrentItem(shown.first());
 }
 
 void Article::tavnit_MouseDown()

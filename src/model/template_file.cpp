@@ -1,12 +1,10 @@
 #include "model/template_file.h"
 
-#include "model/xml_file.h"
-
 namespace tarvelo {
 
-bool load_template(pugi::xml_document& doc, const QString& path)
+XmlLoadResult load_template(pugi::xml_document& doc, const QString& path)
 {
-    return load_xml_file(doc, path, false).ok;
+    return load_xml_file(doc, path, false);
 }
 
 std::string template_id(const pugi::xml_document& doc)

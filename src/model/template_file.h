@@ -1,5 +1,7 @@
 #pragma once
 // Loading a cover template and reading its template-level values.
+#include "model/xml_file.h"
+
 #include <QString>
 #include <pugixml.hpp>
 #include <string>
@@ -7,7 +9,7 @@
 namespace tarvelo {
 
 // A file that cannot be read or parsed leaves `doc` empty: no objects, paper 0.
-bool load_template(pugi::xml_document& doc, const QString& path);
+XmlLoadResult load_template(pugi::xml_document& doc, const QString& path);
 
 std::string template_id(const pugi::xml_document& doc);
 std::string template_paper_align(const pugi::xml_document& doc);

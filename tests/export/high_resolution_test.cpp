@@ -32,7 +32,7 @@ struct BundledCover {
     {
         app.program_folder = qEnvironmentVariable("TARVELO_PROGRAM_DIR");
         app.edition = EditionSettings::load(app.program_folder);
-        EXPECT_TRUE(load_template(app.template_doc, app.program_folder + "/templates/" + name + ".xml"));
+        EXPECT_TRUE(load_template(app.template_doc, app.program_folder + "/templates/" + name + ".xml").ok);
         app.paper_align = template_paper_align(app.template_doc);
         host.template_id_value = template_id(app.template_doc);
         host.title = "Tarvelo";

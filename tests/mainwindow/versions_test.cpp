@@ -3,7 +3,10 @@
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "support/test_files.h"
+#include "widgets/tag.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -245,19 +248,45 @@ TEST_F(ArticleTest, AChoiceWhoseSaveFailsKeepsTheShownTemplateAndItsEdits)
     EXPECT_FALSE(window->edited_mark_empty());
 }
 
-TEST_F(ArticleTest, AnUnreadableTemplateLeavesTheShownOneInPlace)
+TEST_F(ArticleTest, AnUnreadableTemplateIsReportedAndLeavesTheShownOneInPlace)
 {
-    write_file(program + "/templates/broken.xml", "<template id=\"broken\"><objects>");
-    install_store();
-    open_window();
-    choose_template("tall");
-    choose_version(3);
+    struct Case {
+        const char* file;
+        const char* content;  // nullptr: the file is gone once listed
+        const char* reason;
+    };
+    for (const Case& c : {Case{"broken", "<template id=\"broken\"><objects>", "at offset"},
+                          Case{"foreign", "<?xml version=\"1.0\" encoding=\"x-none\"?><template/>", "x-none"},
+                          Case{"gone", nullptr, "No such file"}}) {
+        SCOPED_TRACE(c.file);
+        const QString path = program + "/templates/" + c.file + ".xml";
+        write_file(path, c.content ? c.content : "<template/>");
+        restart_with_store();
+        choose_template("tall");
+        choose_version(3);
+        if (!c.content)
+            QFile::remove(path);
+        answers.calls.clear();
+        choose_template(c.file);
+
+        const auto messages = answers.calls_of("message");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(tag(control<QLabel>("lbltavnit"))));
+        EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(path))) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(c.reason)) << messages[0].text.toStdString();
+        EXPECT_EQ(control<TemplateList>("tavnit")->currentItem()->text(), "tall");
+        EXPECT_EQ(window->template_id(), "tall");
+        EXPECT_EQ(control<QScrollBar>("Scroll")->maximum(), 3);
+        EXPECT_EQ(app.current_version, select_version(app.textdata_doc, "tall", 3));
+        EXPECT_EQ(window->katava().count(2), 1u);
+        QFile::remove(path);
+    }
+    // Nothing shown yet: the list keeps no template chosen.
+    write_file(program + "/templates/broken.xml", "<template");
+    restart_with_store();
     choose_template("broken");
-    EXPECT_EQ(window->template_id(), "tall");
-    EXPECT_EQ(control<QScrollBar>("Scroll")->maximum(), 3);
-    EXPECT_EQ(app.current_version, select_version(app.textdata_doc, "tall", 3));
-    ASSERT_EQ(window->katava().count(2), 1u);
-    EXPECT_TRUE(answers.calls.empty());
+    EXPECT_EQ(answers.calls_of("message").size(), 1u);
+    EXPECT_TRUE(control<TemplateList>("tavnit")->selectedItems().isEmpty());
 }
 
 TEST_F(ArticleTest, ATemplateIdThatCannotNameAnElementIsReported)

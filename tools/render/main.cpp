@@ -110,8 +110,8 @@ int main(int argc, char** argv)
     // The fonts the program's window makes available, so templates drawn here
     // get the same faces; they go with the process.
     add_private_fonts(app.program_folder);
-    if (!load_template(app.template_doc, parser.value(template_option)))
-        return fail(QStringLiteral("cannot read the template %1").arg(parser.value(template_option)));
+    if (const XmlLoadResult read = load_template(app.template_doc, parser.value(template_option)); !read.ok)
+        return fail(QStringLiteral("cannot read the template %1: %2").arg(parser.value(template_option), read.error));
     app.paper_align = template_paper_align(app.template_doc);
 
     const std::string id = template_id(app.template_doc);
