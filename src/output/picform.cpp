@@ -47,9 +47,10 @@ constexpr int save_resolutions[] = {96, 150, 300, 600};
 // direction says which way it moves the canvas: its arrows, track, keys and
 // wheel then all move the view the way they point. A change of direction
 // puts the bar back at 0, where a value beyond the new range would clamp.
+// The range is 32-bit, so a paper of any width the canvas takes can be seen.
 int set_scroll_range(QScrollBar& bar, double inner_twips, double canvas_twips, int direction)
 {
-    const int16_t maximum = round_to_int16(inner_twips - canvas_twips).value_or(0);
+    const int32_t maximum = round_to_int32(inner_twips - canvas_twips).value_or(0);
     const int new_direction = maximum < 0 ? -1 : 1;
     if (new_direction != direction)
         bar.setValue(0);

@@ -7,11 +7,16 @@ namespace tarvelo {
 
 void set_paper_size(const pugi::xml_document& template_doc, Surface& surface)
 {
+    // A width that is no number leaves the last one; one too large for a
+    // single or for the surface gives an empty surface, never the last one.
     const pugi::xml_attribute width = template_doc.select_node("//dimension/@width").attribute();
-    if (!width)
+    if (!width) {
         surface.set_width_twips(0);
-    else if (auto value = to_single(width.value()))
-        surface.set_width_twips(*value);
+    } else if (to_double(width.value())) {
+        const std::optional<float> value = to_single(width.value());
+        if (!value || !surface.set_width_twips(*value))
+            surface.set_width_twips(0);
+    }
 
     const pugi::xml_attribute height = template_doc.select_node("//dimension/@height").attribute();
     const std::optional<int16_t> value = height ? to_int16(height.value()) : std::optional<int16_t>(0);

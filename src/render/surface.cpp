@@ -30,7 +30,7 @@ Surface::Surface(double twips_per_pixel) : twips_per_pixel_(twips_per_pixel) {}
 
 bool Surface::set_width_twips(float width)
 {
-    if (!(width >= 0 && width <= max_paper_twips))
+    if (!(width >= 0 && to_pixels(width) <= max_side_pixels))
         return false;
     width_twips_ = width;
     return true;
@@ -38,7 +38,7 @@ bool Surface::set_width_twips(float width)
 
 bool Surface::set_height_twips(int height)
 {
-    if (height < 0 || height > max_paper_twips)
+    if (height < 0 || height > max_paper_twips || to_pixels(height) > max_side_pixels)
         return false;
     height_twips_ = height;
     return true;

@@ -35,6 +35,8 @@ class Surface {
 public:
     static constexpr double screen_twips_per_pixel = 15;
     static constexpr int max_paper_twips = 32767;
+    // Qt's rasteriser draws correctly only this far from the origin.
+    static constexpr int max_side_pixels = 32767;
 
     explicit Surface(double twips_per_pixel = screen_twips_per_pixel);
 
@@ -51,8 +53,8 @@ public:
 
     float width_twips() const { return width_twips_; }
     int height_twips() const { return height_twips_; }
-    // A size the surface cannot take (negative, beyond max_paper_twips) is
-    // refused and the old size stays.
+    // A size the surface cannot take (negative, beyond max_side_pixels, a
+    // height beyond max_paper_twips) is refused and the old size stays.
     bool set_width_twips(float width);
     bool set_height_twips(int height);
 

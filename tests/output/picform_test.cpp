@@ -99,6 +99,15 @@ TEST_F(OutputWindowFixture, FullSizeWithATallCanvasScrollsItUpAndKeepsThePositio
     EXPECT_EQ(Pic.y(), -225);
 }
 
+TEST_F(OutputWindowFixture, APaperFarWiderThanTheViewportScrollsToItsRightEdge)
+{
+    draw_canvas(60000, 3000);
+    form.Res(1);
+    auto& Hbar = control<QScrollBar>("Hbar");
+    QTest::keyClick(&Hbar, Qt::Key_End);
+    EXPECT_EQ(control<QWidget>("Pic").x(), (9495 - 60000) / 15);
+}
+
 // Every way of moving a bar over a canvas larger than the viewport moves the
 // view the way it points: towards the foot or the right side moves the
 // canvas back (up or left), towards the top or the left side brings it in.

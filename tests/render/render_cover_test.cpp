@@ -145,13 +145,33 @@ TEST_F(RenderFixture, PaperSizesTheSurfaceCannotTake)
     EXPECT_EQ(surface.width_twips(), 3000);  // a width that is no number stays
     EXPECT_EQ(surface.height_twips(), 0);
 
-    render("", "width='1e30' height='300'");
-    EXPECT_EQ(surface.width_twips(), 3000);
-    EXPECT_EQ(surface.image().size(), QSize(200, 20));
+    // Any width the surface's pixels can hold; beyond them the surface is
+    // empty, never the last template's width.
+    struct Case {
+        const char* width;
+        int pixels;
+    };
+    for (const Case& c : {Case{"40000", 2667}, Case{"491505", 32767}, Case{"491520", 0}, Case{"1e30", 0},
+                          Case{"1e39", 0}, Case{"-15", 0}}) {
+        render("", "width='3000' height='300'");
+        render("", ("width='" + std::string(c.width) + "' height='300'").c_str());
+        EXPECT_EQ(surface.image().width(), c.pixels) << c.width;
+        EXPECT_EQ(surface.image().height(), c.pixels ? 20 : 0) << c.width;
+    }
 
     render("", "height='32767'");
     EXPECT_EQ(surface.width_twips(), 0);  // a missing side is 0
     EXPECT_EQ(surface.height_twips(), 32767);
+
+    // A finer surface holds as many pixels on either side, so fewer twips.
+    Surface fine(0.6);
+    for (const char* dimension : {"width='19660' height='19660'", "width='19661' height='19661'"}) {
+        load_xml_string(app.template_doc, std::string("<template><dimension ") + dimension + "/></template>", false);
+        set_paper_size(app.template_doc, fine);
+        const int expected = std::string(dimension).find("19660") != std::string::npos ? 19660 : 0;
+        EXPECT_EQ(fine.width_twips(), expected) << dimension;
+        EXPECT_EQ(fine.height_twips(), expected) << dimension;
+    }
 }
 
 TEST_F(RenderFixture, VersionNumberSelectsTheCurrentVersion)
