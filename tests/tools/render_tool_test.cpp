@@ -2,6 +2,7 @@
 #include "support/tool_run.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -93,7 +94,6 @@ TEST_F(RenderToolFixture, RecordFailureIsPrintedAfterTheImageIsWritten)
 TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
 {
     test::write_file(folder.filePath("broken.xml"), "<template");
-    test::write_file(folder.filePath("badid.xml"), QByteArray(small_template).replace("id='small'", "id='9 x'"));
     const QString out = folder.filePath("out.png");
     const QList<QStringList> cases = {
         {"--out", out},
@@ -104,7 +104,6 @@ TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
         {"--template", template_path, "--out", out, "--dpi", "0"},
         {"--template", folder.filePath("broken.xml"), "--out", out},
         {"--template", folder.filePath("missing.xml"), "--out", out},
-        {"--template", folder.filePath("badid.xml"), "--out", out},
         {"--template", template_path, "--out", folder.filePath("cover.gif")},
         {"--template", template_path, "--out", folder.filePath("no-folder/cover.png")},
     };
@@ -112,5 +111,45 @@ TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
         const ToolRun run = run_render(arguments);
         EXPECT_EQ(run.exit_code, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+}
+
+TEST_F(RenderToolFixture, ATemplateWithoutAValidIdIsDrawnWithoutStoredContentAndAWarning)
+{
+    for (const char* id : {"id='9 x'", "id=''", ""}) {
+        test::write_file(template_path, QByteArray(small_template).replace("id='small'", id));
+        const QString out = folder.filePath("cover.png");
+        QFile::remove(out);
+        const ToolRun run = run_render({"--template", template_path, "--out", out});
+        EXPECT_EQ(run.exit_code, 0) << id << run.err.constData();
+        EXPECT_TRUE(run.err.startsWith("tarvelo-render: warning: ")) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_EQ(QImage(out).size(), QSize(100, 200)) << id;
+    }
+}
+
+TEST_F(RenderToolFixture, AVersionBeyondTheStoreIsRefused)
+{
+    const QString store = folder.filePath("textdata.xml");
+    test::write_file(store, "<data><small><girsa/><girsa/><girsa/></small></data>");
+    struct Case {
+        QStringList store_arguments;
+        const char* version;
+        QByteArray err;  // empty: drawn
+    };
+    const QList<Case> cases = {
+        {{"--store", store}, "3", ""},
+        {{"--store", store}, "4", "tarvelo-render: version 4 does not exist (the store holds 3)\n"},
+        {{}, "1", ""},
+        {{}, "2", "tarvelo-render: version 2 does not exist (the store holds 1)\n"},
+    };
+    for (const Case& c : cases) {
+        const QString out = folder.filePath("cover.png");
+        QFile::remove(out);
+        const QStringList arguments{"--template", template_path, "--out", out, "--version", c.version};
+        const ToolRun run = run_render(arguments + c.store_arguments);
+        EXPECT_EQ(run.exit_code, c.err.isEmpty() ? 0 : 1) << c.version;
+        EXPECT_EQ(run.err, c.err) << c.version;
+        EXPECT_EQ(QFile::exists(out), c.err.isEmpty()) << c.version;
     }
 }

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace tarvelo;
@@ -116,9 +117,14 @@ int main(int argc, char** argv)
 
     const std::string id = template_id(app.template_doc);
     app.textdata_path = parser.value(store_option);
+    // A template whose id cannot name a store entry is drawn without stored
+    // content, as the window draws it.
     const StoreLoadResult loaded = load_store(app, id);
     if (!loaded.ok)
-        return fail(loaded.error);
+        std::fprintf(stderr, "tarvelo-render: warning: %s\n", qPrintable(loaded.error));
+    const qsizetype stored_versions = select_versions(app.textdata_doc, id).size();
+    if (version > std::max<qsizetype>(stored_versions, 1))
+        return fail(QStringLiteral("version %1 does not exist (the store holds %2)").arg(version).arg(stored_versions));
 
     ValueCoverHost host;
     host.template_id_value = id;
