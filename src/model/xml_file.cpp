@@ -18,13 +18,13 @@
 namespace tarvelo {
 namespace {
 
-unsigned int parse_flags(bool keep_whitespace)
+unsigned int parse_flags(bool keep_layout)
 {
     // parse_eol is left out: it would turn the CR LF of whitespace nodes into
     // LF; text content is normalised by normalise_line_breaks instead.
     unsigned int flags = pugi::parse_default & ~pugi::parse_eol;
-    if (keep_whitespace)
-        flags |= pugi::parse_ws_pcdata;
+    if (keep_layout)
+        flags |= pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration;
     return flags;
 }
 
@@ -124,9 +124,9 @@ std::optional<std::string> convert_to_utf8(const QByteArray& bytes, const std::s
 }
 
 XmlLoadResult parse_buffer(pugi::xml_document& doc, const void* data, size_t size, pugi::xml_encoding encoding,
-                           bool keep_whitespace)
+                           bool keep_layout)
 {
-    const pugi::xml_parse_result parsed = doc.load_buffer(data, size, parse_flags(keep_whitespace), encoding);
+    const pugi::xml_parse_result parsed = doc.load_buffer(data, size, parse_flags(keep_layout), encoding);
     if (!parsed || !doc.document_element()) {
         doc.reset();
         return {false, parsed ? QStringLiteral("no root element")
@@ -138,7 +138,7 @@ XmlLoadResult parse_buffer(pugi::xml_document& doc, const void* data, size_t siz
 
 }  // namespace
 
-XmlLoadResult load_xml_file(pugi::xml_document& doc, const QString& path, bool keep_whitespace)
+XmlLoadResult load_xml_file(pugi::xml_document& doc, const QString& path, bool keep_layout)
 {
     doc.reset();
     QFile file(path);
@@ -151,18 +151,18 @@ XmlLoadResult load_xml_file(pugi::xml_document& doc, const QString& path, bool k
     const std::string encoding = has_unicode_signature(bytes) ? std::string() : declared_encoding(bytes);
     if (is_utf_family(encoding))
         return parse_buffer(doc, bytes.constData(), static_cast<size_t>(bytes.size()), pugi::encoding_auto,
-                            keep_whitespace);
+                            keep_layout);
     QString error;
     auto utf8 = convert_to_utf8(bytes, encoding, error);
     if (!utf8)
         return {false, error};
-    return parse_buffer(doc, utf8->data(), utf8->size(), pugi::encoding_utf8, keep_whitespace);
+    return parse_buffer(doc, utf8->data(), utf8->size(), pugi::encoding_utf8, keep_layout);
 }
 
-XmlLoadResult load_xml_string(pugi::xml_document& doc, const std::string& text, bool keep_whitespace)
+XmlLoadResult load_xml_string(pugi::xml_document& doc, const std::string& text, bool keep_layout)
 {
     doc.reset();
-    return parse_buffer(doc, text.data(), text.size(), pugi::encoding_utf8, keep_whitespace);
+    return parse_buffer(doc, text.data(), text.size(), pugi::encoding_utf8, keep_layout);
 }
 
 XmlSaveResult save_xml_file(const pugi::xml_document& doc, const QString& path)

@@ -12,18 +12,21 @@ struct XmlLoadResult {
     QString error;  // why the file could not be read or parsed
 };
 
-// Whitespace-only text nodes are kept when `keep_whitespace` is set. Line
-// breaks in text content read as LF whatever the file holds; whitespace-only
-// nodes keep their CR LF so a rewritten file keeps its line layout.
-XmlLoadResult load_xml_file(pugi::xml_document& doc, const QString& path, bool keep_whitespace);
-XmlLoadResult load_xml_string(pugi::xml_document& doc, const std::string& text, bool keep_whitespace);
+// With `keep_layout` set, whitespace-only text nodes, comments, processing
+// instructions and the XML declaration are kept, for a file that is written
+// back. Line breaks in text content read as LF whatever the file holds;
+// whitespace-only nodes keep their CR LF so a rewritten file keeps its line
+// layout.
+XmlLoadResult load_xml_file(pugi::xml_document& doc, const QString& path, bool keep_layout);
+XmlLoadResult load_xml_string(pugi::xml_document& doc, const std::string& text, bool keep_layout);
 
 struct XmlSaveResult {
     bool ok = false;
     QString error;
 };
 
-// Writes the document as it stands, without reformatting.
+// Writes the document as it stands, without reformatting, in UTF-8; an XML
+// declaration is written naming that encoding.
 XmlSaveResult save_xml_file(const pugi::xml_document& doc, const QString& path);
 
 // Renames a file that exists but could not be read to its name with

@@ -52,20 +52,25 @@ std::pair<std::string, std::string> root_tags(pugi::xml_node root)
     return {std::move(both), std::move(end_tag)};
 }
 
-}  // namespace
-
-std::vector<std::string> serialize_xml(const pugi::xml_document& doc)
+// What is written is UTF-8, whatever encoding the file was read from.
+std::string printed_declaration(pugi::xml_node declaration)
 {
-    const pugi::xml_node root = doc.document_element();
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_copy(declaration);
+    if (pugi::xml_attribute encoding = copy.attribute("encoding"))
+        encoding.set_value("UTF-8");
+    return printed(copy);
+}
+
+void append_root(pugi::xml_node root, std::vector<std::string>& pieces)
+{
     std::vector<pugi::xml_node> children;
-    if (root && doc.first_child() == root && !root.next_sibling())
-        for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling())
-            children.push_back(child);
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling())
+        children.push_back(child);
     const size_t thread_count = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 16);
     if (children.size() < min_children_for_threads || thread_count < 2) {
-        StringWriter writer;
-        doc.save(writer, "", raw_output, pugi::encoding_utf8);
-        return {std::move(writer.text)};
+        pieces.push_back(printed(root));
+        return;
     }
 
     const size_t run = (children.size() + thread_count - 1) / thread_count;
@@ -82,10 +87,29 @@ std::vector<std::string> serialize_xml(const pugi::xml_document& doc)
         thread.join();
 
     auto [start_tag, end_tag] = root_tags(root);
-    std::vector<std::string> pieces{std::move(start_tag)};
+    pieces.push_back(std::move(start_tag));
     for (BlockWriter& writer : writers)
         std::move(writer.blocks.begin(), writer.blocks.end(), std::back_inserter(pieces));
     pieces.push_back(std::move(end_tag));
+}
+
+}  // namespace
+
+std::vector<std::string> serialize_xml(const pugi::xml_document& doc)
+{
+    // The parser keeps no whitespace between the nodes around the root, so
+    // each of them is written on a line of its own.
+    std::vector<std::string> pieces;
+    for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
+        if (node != doc.first_child())
+            pieces.emplace_back("\r\n");
+        if (node.type() == pugi::node_declaration)
+            pieces.push_back(printed_declaration(node));
+        else if (node == doc.document_element())
+            append_root(node, pieces);
+        else
+            pieces.push_back(printed(node));
+    }
     return pieces;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Writing a document as XML text, exactly as pugixml writes it without
-// formatting. A large document (a store of many templates) is written by
-// several threads at once, one run of the root's children each.
+// Writing a document as UTF-8 XML text, each node as pugixml writes it
+// without formatting, the nodes around the root on lines of their own. A
+// large document (a store of many templates) is written by several threads at
+// once, one run of the root's children each.
 #include <pugixml.hpp>
 #include <string>
 #include <vector>

@@ -51,3 +51,25 @@ TEST(XmlSerializer, EmptyAndChildlessRoots)
     childless.append_child("interface");
     EXPECT_EQ(joined(serialize_xml(childless)), "<interface/>");
 }
+
+TEST(XmlSerializer, NodesAroundTheRootGoOnLinesOfTheirOwnAndTheDeclarationSaysUtf8)
+{
+    for (int children : {1, 200}) {
+        pugi::xml_document doc;
+        pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+        declaration.append_attribute("version").set_value("1.0");
+        declaration.append_attribute("encoding").set_value("ISO-8859-8");
+        doc.append_child(pugi::node_comment).set_value(" before ");
+        pugi::xml_node root = doc.append_child("data");
+        for (int i = 0; i < children; ++i)
+            root.append_child("t");
+        doc.append_child(pugi::node_pi).set_name("after");
+        std::string expected_root = "<data>";
+        for (int i = 0; i < children; ++i)
+            expected_root += "<t/>";
+        expected_root += "</data>";
+        EXPECT_EQ(joined(serialize_xml(doc)), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- before -->\r\n" +
+                                                  expected_root + "\r\n<?after?>")
+            << children;
+    }
+}
