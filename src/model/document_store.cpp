@@ -93,8 +93,10 @@ StoreLoadResult load_store(AppState& app, const std::string& template_id)
     pugi::xml_node data = app.textdata_doc.child("data");
     if (!data.child(template_id.c_str()))
         new_girsa(data, template_id.c_str(), 0, 1);
+    // Whitespace or comments alone (a hand-edited store) hold no version
+    // either, and the edits of version 1 need one to go into.
     pugi::xml_node entry = data.child(template_id.c_str());
-    if (!entry.first_child())
+    if (!entry.child("girsa"))
         new_girsa(entry, "girsa", 0, 1);
     return {true, {}};
 }

@@ -52,13 +52,43 @@ TEST_F(StoreFixture, SecondTemplateIsAppendedWithItsLineBreakAndFirstIsKept)
     EXPECT_EQ(select_versions(app.textdata_doc, "cover").size(), 2u);
 }
 
-TEST_F(StoreFixture, EmptyTemplateElementGetsAFirstVersionButWhitespaceCounts)
+// An entry without a version would leave its edits nowhere to go.
+TEST_F(StoreFixture, TemplateElementWithoutAVersionGetsAFirstOne)
 {
-    test::write_file(app.textdata_path, "<data><a></a><b>\r\n</b></data>");
-    load_store(app, "a");
-    EXPECT_EQ(select_versions(app.textdata_doc, "a").size(), 1u);
-    load_store(app, "b");
-    EXPECT_EQ(select_versions(app.textdata_doc, "b").size(), 0u);
+    struct Case {
+        const char* entry;
+        const char* written;
+    };
+    for (const Case& c : {Case{"<a></a>", "<a><girsa/>\r\n</a>"},
+                          Case{"<a>\r\n</a>", "<a>\r\n<girsa/>\r\n</a>"},
+                          Case{"<a> \t </a>", "<a> \t <girsa/>\r\n</a>"},
+                          Case{"<a><!-- kept --></a>", "<a><!-- kept --><girsa/>\r\n</a>"},
+                          Case{"<a>\r\n<girsa><text obj='1'>x</text></girsa>\r\n</a>",
+                               "<a>\r\n<girsa><text obj=\"1\">x</text></girsa>\r\n</a>"}}) {
+        test::write_file(app.textdata_path, QByteArray("<data>") + c.entry + "</data>");
+        ASSERT_TRUE(load_store(app, "a").ok);
+        EXPECT_EQ(select_versions(app.textdata_doc, "a").size(), 1u) << c.entry;
+        EXPECT_EQ(saved_bytes(), QByteArray("<data>") + c.written + "</data>\r\n") << c.entry;
+    }
+}
+
+TEST_F(StoreFixture, SavingKeepsCommentsAndInstructionsAndNamesTheEncodingWritten)
+{
+    // Hebrew "shalom" in windows-1255, under a declaration that says so.
+    test::write_file(app.textdata_path,
+                     "<?xml version=\"1.0\" encoding=\"windows-1255\" standalone=\"yes\"?>\r\n"
+                     "<!-- the user's note -->\r\n<?app keep?>\r\n"
+                     "<data>\r\n<!-- inner --><t><girsa><text obj='1'>\xF9\xEC\xE5\xED</text></girsa></t>\r\n</data>"
+                     "\r\n<!-- after -->\r\n");
+    ASSERT_TRUE(load_store(app, "t").ok);
+    const QByteArray written = saved_bytes();
+    EXPECT_EQ(written, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                                  "<!-- the user's note -->\r\n<?app keep?>\r\n"
+                                  "<data>\r\n<!-- inner --><t><girsa><text obj=\"1\">שלום</text></girsa></t>\r\n"
+                                  "</data>\r\n<!-- after -->\r\n"));
+    ASSERT_TRUE(load_store(app, "t").ok);
+    EXPECT_STREQ(select_text_lines(select_version(app.textdata_doc, "t", 1), 1)[0].node().child_value(), "שלום");
+    EXPECT_EQ(saved_bytes(), written);
 }
 
 TEST_F(StoreFixture, VersionsAreAddressedFromOne)
