@@ -52,6 +52,21 @@ int16_t charset_for_face(int16_t charset, const QString& face)
     return charset;
 }
 
+// The common dialog shows a filter's description alone: Qt would add the
+// patterns to it a second time.
+void set_filter(QFileDialog& dialog, const QString& filter)
+{
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(qt_name_filters(filter));
+}
+
+std::optional<QString> chosen_file(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 QString qt_name_filters(const QString& filter)
@@ -80,21 +95,19 @@ void QtDialogs::message(QWidget* parent, const QString& text, const QString& tit
 
 std::optional<QString> QtDialogs::open_file(QWidget* parent, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), qt_name_filters(filter));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    set_filter(dialog, filter);
+    return chosen_file(dialog);
 }
 
 std::optional<QString> QtDialogs::save_file(QWidget* parent, const QString& filter, const QString& default_extension)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(qt_name_filters(filter));
+    set_filter(dialog, filter);
     dialog.setDefaultSuffix(default_extension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
+    return chosen_file(dialog);
 }
 
 // Qt's colour dialog always opens with its full panel.
