@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glib.h>  // before mdbtools.h, which uses glib's types without including it
@@ -38,49 +39,107 @@ int column_number(MdbTableDef* table, const char* name)
     return 0;
 }
 
+// One picture table opened for reading row by row, with its Title and image
+// columns bound. libmdb keeps the addresses of the bound buffers and lengths,
+// so the object never moves.
+class AccessPictureTable {
+public:
+    AccessPictureTable() = default;
+    AccessPictureTable(const AccessPictureTable&) = delete;
+    AccessPictureTable& operator=(const AccessPictureTable&) = delete;
+
+    // Why the table cannot be read, if it cannot.
+    std::optional<QString> open(const QString& path, const char* table_name)
+    {
+        mdb_.reset(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
+        // A file that is not an Access database may still give a handle, but no catalogue.
+        if (!mdb_ || !mdb_read_catalog(mdb_.get(), MDB_TABLE))
+            return QStringLiteral("Unrecognized database format '%1'.").arg(path);
+        table_.reset(mdb_read_table_by_name(mdb_.get(), const_cast<gchar*>(table_name), MDB_TABLE));
+        if (!table_ || !mdb_read_columns(table_.get()))
+            return QStringLiteral("Could not find table '%1'.").arg(table_name);
+        const int title_number = column_number(table_.get(), "Title");
+        const int image_number = column_number(table_.get(), "image");
+        if (title_number == 0 || image_number == 0)
+            return QStringLiteral("Could not find column '%1' in table '%2'.")
+                .arg(title_number == 0 ? "Title" : "image", table_name);
+        image_column_ = static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, image_number - 1));
+
+        // libmdb writes up to bind_size bytes into every bound buffer, and
+        // reuses the image buffer for the chunks of the OLE value.
+        title_buffer_.assign(mdb_->bind_size + 1, '\0');
+        image_buffer_.assign(mdb_->bind_size, '\0');
+        mdb_rewind_table(table_.get());
+        mdb_bind_column(table_.get(), title_number, title_buffer_.data(), &title_length_);
+        mdb_bind_column(table_.get(), image_number, image_buffer_.data(), &image_length_);
+        return std::nullopt;
+    }
+
+    bool next_row() { return mdb_fetch_row(table_.get()); }
+
+    QString title() const
+    {
+        return QString::fromUtf8(title_buffer_.data(), qstrnlen(title_buffer_.data(), title_length_));
+    }
+
+    // The size the value's header gives; 0 for an empty value.
+    size_t value_size() const
+    {
+        if (image_column_->cur_value_len == 0)
+            return 0;
+        return static_cast<size_t>(mdb_get_int32(const_cast<char*>(image_buffer_.data()), 0)) & 0x3fffffffu;
+    }
+
+    // The whole value, when it reads back at the size its header gives.
+    std::optional<QByteArray> read_value()
+    {
+        const size_t expected = value_size();
+        size_t size = 0;
+        std::unique_ptr<void, FreeBuffer> value(mdb_ole_read_full(mdb_.get(), image_column_, &size));
+        if (!value || size != expected)
+            return std::nullopt;
+        return QByteArray(static_cast<const char*>(value.get()), static_cast<qsizetype>(size));
+    }
+
+private:
+    std::unique_ptr<MdbHandle, CloseDatabase> mdb_;
+    std::unique_ptr<MdbTableDef, FreeTable> table_;
+    MdbColumn* image_column_ = nullptr;
+    std::vector<char> title_buffer_;
+    std::vector<char> image_buffer_;
+    int title_length_ = 0;
+    int image_length_ = 0;
+};
+
 }  // namespace
 
 DbImageBytes read_access_picture(const QString& path, const char* table_name, const QString& title)
 {
-    std::unique_ptr<MdbHandle, CloseDatabase> mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
-    // A file that is not an Access database may still give a handle, but no catalogue.
-    if (!mdb || !mdb_read_catalog(mdb.get(), MDB_TABLE))
-        return failure(QStringLiteral("Unrecognized database format '%1'.").arg(path));
-    std::unique_ptr<MdbTableDef, FreeTable> table(
-        mdb_read_table_by_name(mdb.get(), const_cast<gchar*>(table_name), MDB_TABLE));
-    if (!table || !mdb_read_columns(table.get()))
-        return failure(QStringLiteral("Could not find table '%1'.").arg(table_name));
-    const int title_number = column_number(table.get(), "Title");
-    const int image_number = column_number(table.get(), "image");
-    if (title_number == 0 || image_number == 0)
-        return failure(QStringLiteral("Could not find column '%1' in table '%2'.")
-                           .arg(title_number == 0 ? "Title" : "image", table_name));
-    auto* image_column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, image_number - 1));
-
-    // libmdb writes up to bind_size bytes into every bound buffer, and reuses
-    // the image buffer for the chunks of the OLE value.
-    std::vector<char> title_buffer(mdb->bind_size + 1);
-    std::vector<char> image_buffer(mdb->bind_size);
-    int title_length = 0;
-    int image_length = 0;
-    mdb_rewind_table(table.get());
-    mdb_bind_column(table.get(), title_number, title_buffer.data(), &title_length);
-    mdb_bind_column(table.get(), image_number, image_buffer.data(), &image_length);
-
-    while (mdb_fetch_row(table.get())) {
-        const QString row_title = QString::fromUtf8(title_buffer.data(), qstrnlen(title_buffer.data(), title_length));
-        if (!titles_match(row_title, title))
+    AccessPictureTable table;
+    if (const std::optional<QString> unreadable = table.open(path, table_name))
+        return failure(*unreadable);
+    while (table.next_row()) {
+        if (!titles_match(table.title(), title))
             continue;
-        if (image_column->cur_value_len == 0)
+        if (table.value_size() == 0)
             return failure(QStringLiteral("The picture of '%1' is empty.").arg(title));
-        const size_t expected = static_cast<size_t>(mdb_get_int32(image_buffer.data(), 0)) & 0x3fffffffu;
-        size_t size = 0;
-        std::unique_ptr<void, FreeBuffer> value(mdb_ole_read_full(mdb.get(), image_column, &size));
-        if (!value || size != expected)
+        std::optional<QByteArray> value = table.read_value();
+        if (!value)
             return failure(QStringLiteral("The picture of '%1' could not be read whole.").arg(title));
-        return {QByteArray(static_cast<const char*>(value.get()), static_cast<qsizetype>(size)), QString()};
+        return {std::move(value), QString()};
     }
     return failure(no_record_data);
+}
+
+DbPictureRows list_access_pictures(const QString& path, const char* table_name)
+{
+    AccessPictureTable table;
+    if (const std::optional<QString> unreadable = table.open(path, table_name))
+        return {std::nullopt, *unreadable};
+    QList<DbPictureRow> rows;
+    while (table.next_row())
+        rows.append({table.title(), static_cast<qsizetype>(table.value_size())});
+    return {std::move(rows), QString()};
 }
 
 }  // namespace tarvelo

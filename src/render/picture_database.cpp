@@ -44,6 +44,26 @@ bool picture_starts_at(const QByteArray& bytes, qsizetype at)
     return size >= 26 && static_cast<qsizetype>(size) <= bytes.size() - at && little_endian_32(bytes, at + 6) == 0;
 }
 
+// The table name cannot be a query parameter, so only the two known names pass.
+const char* picture_table_name(std::string_view table)
+{
+    return table == logobank_table ? logobank_table.data() : table == fixpic_table ? fixpic_table.data() : nullptr;
+}
+
+std::optional<QString> unusable_database(const QString& path, std::string_view table, const char* table_name)
+{
+    if (!table_name)
+        return QStringLiteral("Unknown picture table \"%1\"").arg(QString::fromUtf8(table));
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(path));
+    return std::nullopt;
+}
+
+bool is_access_file(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower() == "mdb";
+}
+
 }  // namespace
 
 bool titles_match(const QString& a, const QString& b)
@@ -53,17 +73,22 @@ bool titles_match(const QString& a, const QString& b)
 
 DbImageBytes read_db_image_bytes(const QString& database_path, std::string_view table, const QString& title)
 {
-    // The table name cannot be a query parameter, so only the two known names pass.
-    const char* table_name = table == logobank_table ? logobank_table.data()
-                             : table == fixpic_table ? fixpic_table.data()
-                                                     : nullptr;
-    if (!table_name)
-        return {std::nullopt, QStringLiteral("Unknown picture table \"%1\"").arg(QString::fromUtf8(table))};
-    if (!QFileInfo(database_path).isFile())
-        return {std::nullopt, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(database_path))};
-    if (QFileInfo(database_path).suffix().toLower() == "mdb")
+    const char* table_name = picture_table_name(table);
+    if (const std::optional<QString> unusable = unusable_database(database_path, table, table_name))
+        return {std::nullopt, *unusable};
+    if (is_access_file(database_path))
         return read_access_picture(database_path, table_name, title);
     return read_sqlite_picture(database_path, table_name, title);
+}
+
+DbPictureRows list_db_pictures(const QString& database_path, std::string_view table)
+{
+    const char* table_name = picture_table_name(table);
+    if (const std::optional<QString> unusable = unusable_database(database_path, table, table_name))
+        return {std::nullopt, *unusable};
+    if (is_access_file(database_path))
+        return list_access_pictures(database_path, table_name);
+    return list_sqlite_pictures(database_path, table_name);
 }
 
 QString picture_database_path(const QString& program_folder, const QString& application_title)

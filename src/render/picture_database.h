@@ -7,6 +7,7 @@
 #include "render/render_context.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <string_view>
@@ -28,6 +29,20 @@ struct DbImageBytes {
 // The `image` of the first row of `table` whose `Title` matches `title`.
 // `table` must be one of the two picture tables.
 DbImageBytes read_db_image_bytes(const QString& database_path, std::string_view table, const QString& title);
+
+struct DbPictureRow {
+    QString title;
+    qsizetype bytes = 0;  // the stored value's size
+};
+
+struct DbPictureRows {
+    std::optional<QList<DbPictureRow>> rows;  // empty: `error` says why
+    QString error;
+};
+
+// Every row of `table`, in the order the database gives them; read from an
+// Access or an SQLite file as read_db_image_bytes reads it.
+DbPictureRows list_db_pictures(const QString& database_path, std::string_view table);
 
 // The database of the edition: "trvdb" for the title "Tarvelo" (any letter
 // case), "lmdb" for any other; the .mdb file when it exists, else the .sqlite.

@@ -1,5 +1,5 @@
 // Reads pictures from the project's own SQLite databases, opened read only,
-// with the title bound as a query parameter.
+// with the title bound as a query parameter; lists their rows.
 #include "render/picture_readers.h"
 #include "render/sqlite_handles.h"
 
@@ -26,14 +26,21 @@ void title_matches_function(sqlite3_context* context, int, sqlite3_value** argum
     sqlite3_result_int(context, titles_match(text_argument(arguments[0]), text_argument(arguments[1])));
 }
 
+// Opened read only; on failure `db` still holds what SQLite gave, for its message.
+bool open_read_only(const QString& path, SqliteDatabase& db)
+{
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    db.reset(opened);
+    return status == SQLITE_OK;
+}
+
 }  // namespace
 
 DbImageBytes read_sqlite_picture(const QString& path, const char* table_name, const QString& title)
 {
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    SqliteDatabase db(opened);
-    if (status != SQLITE_OK)
+    SqliteDatabase db;
+    if (!open_read_only(path, db))
         return failure(db.get());
     sqlite3_create_function(db.get(), "title_matches", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             title_matches_function, nullptr, nullptr);
@@ -64,6 +71,28 @@ DbImageBytes read_sqlite_picture(const QString& path, const char* table_name, co
     default:
         return failure(db.get());
     }
+}
+
+DbPictureRows list_sqlite_pictures(const QString& path, const char* table_name)
+{
+    SqliteDatabase db;
+    if (!open_read_only(path, db))
+        return {std::nullopt, QStringLiteral("%1: %2").arg(path, sqlite_error(db.get()))};
+    const QByteArray query = QByteArray("SELECT Title, length(image) FROM ") + table_name;
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db.get(), query.constData(), -1, &prepared, nullptr) != SQLITE_OK)
+        return {std::nullopt, sqlite_error(db.get())};
+    SqliteStatement statement(prepared);
+    QList<DbPictureRow> rows;
+    int status;
+    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const auto* title = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        rows.append({QString::fromUtf8(title, sqlite3_column_bytes(statement.get(), 0)),
+                     sqlite3_column_int64(statement.get(), 1)});
+    }
+    if (status != SQLITE_DONE)
+        return {std::nullopt, sqlite_error(db.get())};
+    return {std::move(rows), QString()};
 }
 
 }  // namespace tarvelo

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -166,6 +167,24 @@ TEST_P(PictureDatabase, LoadDbImagePutsThePictureIntoPickoteretAndClosesTheFile)
     EXPECT_TRUE(load_db_image(host, decoded, logobank_table, "Daily Planet"));
 }
 
+TEST_P(PictureDatabase, ListsEveryRowOfATableInOrder)
+{
+    const DbPictureRows listed = list_db_pictures(database(GetParam(), "trvdb"), logobank_table);
+    ASSERT_TRUE(listed.rows) << listed.error.toStdString();
+    QStringList expected, got;
+    for (const Row& row : trvdb_rows)
+        if (std::string_view(row.table) == logobank_table)
+            expected << QString::fromUtf8(row.title) + " " + QString::number(QFileInfo(fixture(row.file)).size());
+    for (const DbPictureRow& row : *listed.rows)
+        got << row.title + " " + QString::number(row.bytes);
+    EXPECT_EQ(got, expected);
+
+    EXPECT_FALSE(list_db_pictures(database(GetParam(), "trvdb"), "people").rows);
+    const DbPictureRows missing = list_db_pictures(database(GetParam(), "none"), fixpic_table);
+    EXPECT_FALSE(missing.rows);
+    EXPECT_TRUE(missing.error.contains("none")) << missing.error.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, PictureDatabase, ::testing::Values("mdb", "sqlite"),
                          [](const auto& info) { return info.param; });
 
@@ -244,10 +263,28 @@ TEST(PicdbTool, ListsExtractsAndRefusesWhatItCannotStore)
               1);
     EXPECT_FALSE(QFile::exists(folder.filePath("none.sqlite")));
 
-    const ToolRun listed = run_picdb({"list", db});
-    EXPECT_EQ(listed.exit_code, 0);
-    EXPECT_EQ(QString::fromUtf8(listed.out), "logobank\tעיתון\t535\nfixpic\tstar\t217\n");
-    EXPECT_EQ(run_picdb({"list", db, "fixpic"}).out, "fixpic\tstar\t217\n");
+    // list reads both kinds of database; a failure prints no half list.
+    test::write_file(folder.filePath("foreign.mdb"), "not a database");
+    struct ListCase {
+        QStringList arguments;
+        const char* out;  // nullptr: refused
+    };
+    const QList<ListCase> list_cases = {
+        {{db}, "logobank\tעיתון\t535\nfixpic\tstar\t217\n"},
+        {{db, "fixpic"}, "fixpic\tstar\t217\n"},
+        {{fixture("lmdb.mdb")}, "logobank\tעיתון\t535\nlogobank\tMasthead\t882\n"},
+        {{fixture("trvdb.mdb"), "fixpic"}, "fixpic\tstar\t217\nfixpic\tbmpart\t9270\nfixpic\tjpgart\t977\n"},
+        {{fixture("tiny.mdb"), "logobank"}, "logobank\tDot\t37\n"},
+        {{folder.filePath("foreign.mdb")}, nullptr},
+        {{fixture("trvdb.mdb"), "people"}, nullptr},
+    };
+    for (const ListCase& c : list_cases) {
+        const ToolRun listed = run_picdb(QStringList{"list"} + c.arguments);
+        EXPECT_EQ(listed.exit_code, c.out ? 0 : 1) << c.arguments.join(' ').toStdString() << listed.err.constData();
+        EXPECT_EQ(QString::fromUtf8(listed.out), QString::fromUtf8(c.out ? c.out : ""))
+            << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(listed.err.isEmpty(), c.out != nullptr) << listed.err.constData();
+    }
 
     // create leaves what is there.
     ASSERT_EQ(run_picdb({"create", db}).exit_code, 0);

@@ -1,5 +1,6 @@
-// tarvelo-picdb: builds and reads the SQLite picture databases (mastheads in
-// `logobank`, fixed artwork in `fixpic`) that the program reads beside itself.
+// tarvelo-picdb: builds the SQLite picture databases (mastheads in `logobank`,
+// fixed artwork in `fixpic`) that the program reads beside itself, and reads
+// them and the Access ones.
 #include "imaging/image_component.h"
 #include "model/config.h"
 #include "picture_db_writer.h"
@@ -28,8 +29,8 @@ const char* const usage =
     "  list DB [TABLE]                print table, title and size of every picture\n"
     "  extract DB TABLE TITLE OUT     write the picture found under a title to OUT\n"
     "\n"
-    "TABLE is logobank or fixpic. extract also reads Access (.mdb) databases and finds titles\n"
-    "as the program does: the first row whose title matches, letter case ignored.\n"
+    "TABLE is logobank or fixpic. list and extract also read Access (.mdb) databases; extract\n"
+    "finds titles as the program does: the first row whose title matches, letter case ignored.\n"
     "\n"
     "Options:\n"
     "  -h, --help                     print this help\n"
@@ -77,13 +78,22 @@ int list(const QStringList& arguments)
 {
     if (arguments.isEmpty() || arguments.size() > 2)
         return usage_error();
-    QList<PictureRow> rows;
-    if (auto failed = list_pictures(arguments[0], arguments.value(1), rows))
-        return fail(*failed);
+    const QString table = arguments.value(1);
+    if (!table.isEmpty() && !is_picture_table(table))
+        return fail(QStringLiteral("unknown table \"%1\" (use logobank or fixpic)").arg(table));
+    const QStringList tables = table.isEmpty() ? QStringList{"logobank", "fixpic"} : QStringList{table};
+    // Everything is read before anything is printed, so a failure prints no half list.
+    QStringList lines;
+    for (const QString& name : tables) {
+        const DbPictureRows listed = list_db_pictures(arguments[0], name.toStdString());
+        if (!listed.rows)
+            return fail(listed.error);
+        for (const DbPictureRow& row : *listed.rows)
+            lines << QStringLiteral("%1\t%2\t%3\n").arg(name, row.title).arg(row.bytes);
+    }
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
-    for (const PictureRow& row : rows)
-        out << row.table << '\t' << row.title << '\t' << row.bytes << '\n';
+    out << lines.join(QString());
     return 0;
 }
 

@@ -73,27 +73,3 @@ std::optional<QString> add_picture(const QString& path, const QString& table, co
         return sqlite_error(db.get());
     return std::nullopt;
 }
-
-std::optional<QString> list_pictures(const QString& path, const QString& table, QList<PictureRow>& rows)
-{
-    if (!table.isEmpty() && !is_picture_table(table))
-        return QStringLiteral("unknown table \"%1\" (use logobank or fixpic)").arg(table);
-    Database db;
-    if (auto failed = open(path, SQLITE_OPEN_READONLY, db))
-        return failed;
-    const QStringList tables = table.isEmpty() ? QStringList{"logobank", "fixpic"} : QStringList{table};
-    for (const QString& name : tables) {
-        Statement statement;
-        if (auto failed = prepare(db.get(), "SELECT Title, length(image) FROM " + name.toLatin1(), statement))
-            return failed;
-        int status;
-        while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
-            const auto* title = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-            rows.append({name, QString::fromUtf8(title, sqlite3_column_bytes(statement.get(), 0)),
-                         sqlite3_column_int64(statement.get(), 1)});
-        }
-        if (status != SQLITE_DONE)
-            return sqlite_error(db.get());
-    }
-    return std::nullopt;
-}

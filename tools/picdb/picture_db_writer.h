@@ -11,12 +11,4 @@ std::optional<QString> create_picture_db(const QString& path);
 std::optional<QString> add_picture(const QString& path, const QString& table, const QString& title,
                                    const QByteArray& image);
 
-struct PictureRow {
-    QString table;
-    QString title;
-    qsizetype bytes = 0;
-};
-// Rows of one table, or of both when `table` is empty, in the order they are read.
-std::optional<QString> list_pictures(const QString& path, const QString& table, QList<PictureRow>& rows);
-
 bool is_picture_table(const QString& table);
