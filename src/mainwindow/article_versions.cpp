@@ -45,10 +45,6 @@ void Article::tavnit_Click()
     if (template_loaded) {
         app_.template_doc.reset(loaded);
         shown_template_ = chosen;
-    } else {
-        dialogs().message(this, tag(lbltavnit_) + "\n" + QDir::toNativeSeparators(path) + "\n" + read.error,
-                          QStringLiteral("Error"), MessageIcon::warning);
-        select_shown_template();
     }
     const std::string id = tarvelo::template_id(app_.template_doc);
     set_tag(title_, QString::fromStdString(id));
@@ -61,6 +57,12 @@ void Article::tavnit_Click()
     viewpic();
     Frversion_->show();
     Frview_->show();
+    // Said over the cover that stays, with the list back on it.
+    if (!template_loaded) {
+        select_shown_template();
+        dialogs().message(this, tag(lbltavnit_) + "\n" + QDir::toNativeSeparators(path) + "\n" + read.error,
+                          QStringLiteral("Error"), MessageIcon::warning);
+    }
 }
 
 void Article::select_shown_template()
