@@ -78,7 +78,7 @@ void PicForm::Form_Load()
     create_controls();
     scale_form(*this);
     apply_language(*this, app_);
-    version->setText("ver: " + caption_version(config::version));
+    version_->setText("ver: " + caption_version(config::version));
 }
 
 void PicForm::create_controls()
@@ -87,32 +87,32 @@ void PicForm::create_controls()
     setWindowTitle("Lumiset");
     setFixedSize(twips_rect(0, 0, 12100, 8600).size());
 
-    Picout = new PersistentPictureBox(Qt::darkGray, this);
-    Picout->setObjectName("Picout");
-    Picout->setGeometry(twips_rect(2280, 0, 9500, 8250));
-    Picout->installEventFilter(this);
+    Picout_ = new PersistentPictureBox(Qt::darkGray, this);
+    Picout_->setObjectName("Picout");
+    Picout_->setGeometry(twips_rect(2280, 0, 9500, 8250));
+    Picout_->installEventFilter(this);
 
-    Pic = new ImageView(pic_surface_.image(), Picout);
-    Pic->setObjectName("Pic");
-    Pic->installEventFilter(this);
-    Pic->hide();
+    Pic_ = new ImageView(pic_surface_.image(), Picout_);
+    Pic_->setObjectName("Pic");
+    Pic_->installEventFilter(this);
+    Pic_->hide();
 
-    Hbar = new QScrollBar(Qt::Horizontal, this);
-    Hbar->setObjectName("Hbar");
-    Hbar->setGeometry(twips_rect(2280, 8250, 9500, 255));
-    Hbar->hide();
-    Vbar = new QScrollBar(Qt::Vertical, this);
-    Vbar->setObjectName("Vbar");
-    Vbar->setGeometry(twips_rect(11780, 0, 255, 8250));
-    Vbar->hide();
+    Hbar_ = new QScrollBar(Qt::Horizontal, this);
+    Hbar_->setObjectName("Hbar");
+    Hbar_->setGeometry(twips_rect(2280, 8250, 9500, 255));
+    Hbar_->hide();
+    Vbar_ = new QScrollBar(Qt::Vertical, this);
+    Vbar_->setObjectName("Vbar");
+    Vbar_->setGeometry(twips_rect(11780, 0, 255, 8250));
+    Vbar_->hide();
     // The canvas is placed from the left whatever the interface language.
-    Hbar->setLayoutDirection(Qt::LeftToRight);
-    Hbar->installEventFilter(this);
+    Hbar_->setLayoutDirection(Qt::LeftToRight);
+    Hbar_->installEventFilter(this);
     // Reachable by Tab so the full-size view scrolls with the arrow keys too.
-    Hbar->setFocusPolicy(Qt::StrongFocus);
-    Vbar->setFocusPolicy(Qt::StrongFocus);
-    connect(Hbar, &QScrollBar::valueChanged, this, &PicForm::Hbar_Change);
-    connect(Vbar, &QScrollBar::valueChanged, this, &PicForm::Vbar_Change);
+    Hbar_->setFocusPolicy(Qt::StrongFocus);
+    Vbar_->setFocusPolicy(Qt::StrongFocus);
+    connect(Hbar_, &QScrollBar::valueChanged, this, &PicForm::Hbar_Change);
+    connect(Vbar_, &QScrollBar::valueChanged, this, &PicForm::Vbar_Change);
 
     // The texts read from the right, as the window is designed.
     auto* Frame1 = new QFrame(this);
@@ -122,31 +122,31 @@ void PicForm::create_controls()
     Frame1->setGeometry(twips_rect(120, 120, 2040, 1200));
     const QString showme_captions[] = {QStringLiteral("הצג תמונה קטנה"), QStringLiteral("הצג תמונה גדולה")};
     for (int index = 0; index < 2; ++index) {
-        showme[index] = new QRadioButton(showme_captions[index], Frame1);
-        showme[index]->setObjectName("showme");
-        showme[index]->setProperty("index", index);
-        showme[index]->setGeometry(twips_rect(120, 150 + 500 * index, 1800, 400));
-        connect(showme[index], &QRadioButton::clicked, this, [this, index] { showme_Click(index); });
+        showme_[index] = new QRadioButton(showme_captions[index], Frame1);
+        showme_[index]->setObjectName("showme");
+        showme_[index]->setProperty("index", index);
+        showme_[index]->setGeometry(twips_rect(120, 150 + 500 * index, 1800, 400));
+        connect(showme_[index], &QRadioButton::clicked, this, [this, index] { showme_Click(index); });
     }
-    showme[0]->setChecked(true);
+    showme_[0]->setChecked(true);
 
     auto* tkContainer1 = new QFrame(this);
     tkContainer1->setObjectName("tkContainer1");
     tkContainer1->setLayoutDirection(Qt::RightToLeft);
     tkContainer1->setGeometry(twips_rect(120, 1440, 2040, 2700));
-    editpage = make_button(tkContainer1, "editpage", QStringLiteral("ערוך כותרות"), twips_rect(0, 0, 2040, 540));
-    cmdSave = make_button(tkContainer1, "cmdSave", QStringLiteral("שמור תמונה"), twips_rect(0, 720, 2040, 540));
-    printo = make_button(tkContainer1, "printo", QStringLiteral("הדפסה"), twips_rect(0, 1440, 2040, 540));
-    cmdExit = make_button(tkContainer1, "cmdExit", QStringLiteral("יציאה"), twips_rect(0, 2160, 2040, 540));
-    connect(editpage, &QPushButton::clicked, this, &PicForm::editpage_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &PicForm::cmdSave_Click);
-    connect(printo, &QPushButton::clicked, this, &PicForm::printo_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &PicForm::exit_requested);
+    editpage_ = make_button(tkContainer1, "editpage", QStringLiteral("ערוך כותרות"), twips_rect(0, 0, 2040, 540));
+    cmdSave_ = make_button(tkContainer1, "cmdSave", QStringLiteral("שמור תמונה"), twips_rect(0, 720, 2040, 540));
+    printo_ = make_button(tkContainer1, "printo", QStringLiteral("הדפסה"), twips_rect(0, 1440, 2040, 540));
+    cmdExit_ = make_button(tkContainer1, "cmdExit", QStringLiteral("יציאה"), twips_rect(0, 2160, 2040, 540));
+    connect(editpage_, &QPushButton::clicked, this, &PicForm::editpage_Click);
+    connect(cmdSave_, &QPushButton::clicked, this, &PicForm::cmdSave_Click);
+    connect(printo_, &QPushButton::clicked, this, &PicForm::printo_Click);
+    connect(cmdExit_, &QPushButton::clicked, this, &PicForm::exit_requested);
     // Designed without behaviour of its own; kept hidden so language files
     // can still name it.
     make_button(tkContainer1, "edittemp", QStringLiteral("ערוך תבניות"), twips_rect(0, 2880, 2040, 540))->hide();
-    setTabOrder(cmdExit, Vbar);
-    setTabOrder(Vbar, Hbar);
+    setTabOrder(cmdExit_, Vbar_);
+    setTabOrder(Vbar_, Hbar_);
 
     auto* resframe = new QFrame(this);
     resframe->setObjectName("resframe");
@@ -154,14 +154,14 @@ void PicForm::create_controls()
     resframe->setGeometry(twips_rect(120, 4320, 2040, 900));
     auto* lblres = make_control<QLabel>(resframe, "lblres", twips_rect(0, 0, 2040, 330));
     lblres->setText(QStringLiteral("רזולוציה לשמירה"));
-    saveres = make_control<QComboBox>(resframe, "saveres", twips_rect(0, 360, 2040, 400));
+    saveres_ = make_control<QComboBox>(resframe, "saveres", twips_rect(0, 360, 2040, 400));
     for (const int dots_per_inch : save_resolutions)
-        saveres->addItem(QStringLiteral("%1 dpi").arg(dots_per_inch), dots_per_inch);
-    saveres->setToolTip(QStringLiteral("פרטים בקובץ השמור: 96 למסך, 300 ומעלה להדפסה"));
-    lblres->setBuddy(saveres);
-    setTabOrder(printo, saveres);
+        saveres_->addItem(QStringLiteral("%1 dpi").arg(dots_per_inch), dots_per_inch);
+    saveres_->setToolTip(QStringLiteral("פרטים בקובץ השמור: 96 למסך, 300 ומעלה להדפסה"));
+    lblres->setBuddy(saveres_);
+    setTabOrder(printo_, saveres_);
     // The busy box of a long save, translatable.
-    set_tag(saveres, QStringLiteral("שומר את התמונה..."));
+    set_tag(saveres_, QStringLiteral("שומר את התמונה..."));
 
     auto* tkContainer2 = new QFrame(this);
     tkContainer2->setObjectName("tkContainer2");
@@ -170,9 +170,9 @@ void PicForm::create_controls()
     auto* credit = new QLabel(tkContainer2);
     credit->setObjectName("credit");
     credit->setGeometry(twips_rect(0, 0, 2040, 450));
-    version = new QLabel(tkContainer2);
-    version->setObjectName("version");
-    version->setGeometry(twips_rect(0, 500, 2040, 450));
+    version_ = new QLabel(tkContainer2);
+    version_->setObjectName("version");
+    version_->setGeometry(twips_rect(0, 500, 2040, 450));
 }
 
 void PicForm::remove_private_fonts()
@@ -189,38 +189,38 @@ void PicForm::Res(int16_t mode)
 {
     if (mode == 0) {
         makesmall();
-        const FittedBox box = fit_to_box(Picout->height() * window_twips_per_pixel, Picout->width() * window_twips_per_pixel,
+        const FittedBox box = fit_to_box(Picout_->height() * window_twips_per_pixel, Picout_->width() * window_twips_per_pixel,
                                          canvas_size_twips());
         // Cleared first so a smaller cover leaves nothing of a larger one.
-        Picout->clear();
+        Picout_->clear();
         const double scale = 1 / window_twips_per_pixel;
-        Picout->paint_picture(pic_surface_.image(),
+        Picout_->paint_picture(pic_surface_.image(),
                               QRectF(box.x * scale, box.y * scale, box.w * scale, box.h * scale));
     } else if (mode == 1) {
         const QSizeF canvas = canvas_size_twips();
-        Vbar_direction_ = set_scroll_range(*Vbar, Picout->contentsRect().height() * window_twips_per_pixel,
+        Vbar_direction_ = set_scroll_range(*Vbar_, Picout_->contentsRect().height() * window_twips_per_pixel,
                                            canvas.height(), Vbar_direction_);
-        Hbar_direction_ = set_scroll_range(*Hbar, Picout->contentsRect().width() * window_twips_per_pixel,
+        Hbar_direction_ = set_scroll_range(*Hbar_, Picout_->contentsRect().width() * window_twips_per_pixel,
                                            canvas.width(), Hbar_direction_);
-        Picout->clear();
-        Pic->fit_to_image();
-        Pic->move(canvas_left(), canvas_top());
-        Hbar->show();
-        Vbar->show();
-        Pic->show();
+        Picout_->clear();
+        Pic_->fit_to_image();
+        Pic_->move(canvas_left(), canvas_top());
+        Hbar_->show();
+        Vbar_->show();
+        Pic_->show();
     }
 }
 
 int16_t PicForm::chosen_view() const
 {
-    return showme[0]->isChecked() ? 0 : 1;
+    return showme_[0]->isChecked() ? 0 : 1;
 }
 
 void PicForm::makesmall()
 {
-    Pic->hide();
-    Hbar->hide();
-    Vbar->hide();
+    Pic_->hide();
+    Hbar_->hide();
+    Vbar_->hide();
 }
 
 void PicForm::showme_Click(int index)
@@ -230,38 +230,38 @@ void PicForm::showme_Click(int index)
 
 int PicForm::canvas_left() const
 {
-    return pixels(Hbar_direction_ * Hbar->value());
+    return pixels(Hbar_direction_ * Hbar_->value());
 }
 
 int PicForm::canvas_top() const
 {
-    return pixels(Vbar_direction_ * Vbar->value());
+    return pixels(Vbar_direction_ * Vbar_->value());
 }
 
 void PicForm::Hbar_Change()
 {
-    Pic->move(canvas_left(), Pic->y());
+    Pic_->move(canvas_left(), Pic_->y());
 }
 
 void PicForm::Vbar_Change()
 {
-    Pic->move(Pic->x(), canvas_top());
+    Pic_->move(Pic_->x(), canvas_top());
 }
 
 bool PicForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt turns a horizontal bar's Left and Right keys round with its inverted
     // controls, which a scroll bar has so that its wheel runs the right way.
-    if (watched == Hbar && event->type() == QEvent::KeyPress) {
+    if (watched == Hbar_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Right || key == Qt::Key_Left) {
-            Hbar->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+            Hbar_->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
                                                      : QAbstractSlider::SliderSingleStepSub);
             return true;
         }
     }
-    if ((watched == Pic || watched == Picout) && event->type() == QEvent::Wheel && !Vbar->isHidden()) {
-        QCoreApplication::sendEvent(Vbar, event);
+    if ((watched == Pic_ || watched == Picout_) && event->type() == QEvent::Wheel && !Vbar_->isHidden()) {
+        QCoreApplication::sendEvent(Vbar_, event);
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -269,7 +269,7 @@ bool PicForm::eventFilter(QObject* watched, QEvent* event)
 
 void PicForm::editpage_Click()
 {
-    Picout->clear();
+    Picout_->clear();
     hide();
 }
 
@@ -283,14 +283,14 @@ void PicForm::cmdSave_Click()
     const std::optional<QString> path = dialogs().save_file(this, save_filter, "png");
     if (!path)
         return;
-    const int dots_per_inch = saveres->currentData().toInt();
+    const int dots_per_inch = saveres_->currentData().toInt();
     const bool pdf = path->right(3) == "pdf";
     const std::optional<int32_t> jpeg_quality = jpeg_quality_setting(app_);
     ImageResult failed;
     if (!pdf && dots_per_inch == screen_dots_per_inch) {
         const QImage canvas = pic_surface_.image();
         BusyPointer busy;
-        run_in_background(this, tag(saveres), [&] { failed = save_cover_image(canvas, *path, jpeg_quality); });
+        run_in_background(this, tag(saveres_), [&] { failed = save_cover_image(canvas, *path, jpeg_quality); });
     } else {
         CoverSnapshot cover(app_, host_, pic_surface_);
         if (!pdf && !cover.image_size(dots_per_inch)) {
@@ -301,7 +301,7 @@ void PicForm::cmdSave_Click()
             return;
         }
         BusyPointer busy;
-        run_in_background(this, tag(saveres), [&] {
+        run_in_background(this, tag(saveres_), [&] {
             failed = pdf ? save_cover_pdf(cover, *path) : save_cover_drawn_at(cover, dots_per_inch, *path, jpeg_quality);
         });
     }

@@ -79,17 +79,17 @@ private:
     int Hbar_direction_ = 1;
     int Vbar_direction_ = 1;
 
-    PersistentPictureBox* Picout = nullptr;
-    ImageView* Pic = nullptr;
-    QScrollBar* Hbar = nullptr;
-    QScrollBar* Vbar = nullptr;
-    std::array<QRadioButton*, 2> showme{};
-    QPushButton* editpage = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* printo = nullptr;
-    QPushButton* cmdExit = nullptr;
-    QLabel* version = nullptr;
-    QComboBox* saveres = nullptr;  // the resolution of saved pictures
+    PersistentPictureBox* Picout_ = nullptr;
+    ImageView* Pic_ = nullptr;
+    QScrollBar* Hbar_ = nullptr;
+    QScrollBar* Vbar_ = nullptr;
+    std::array<QRadioButton*, 2> showme_{};
+    QPushButton* editpage_ = nullptr;
+    QPushButton* cmdSave_ = nullptr;
+    QPushButton* printo_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+    QLabel* version_ = nullptr;
+    QComboBox* saveres_ = nullptr;  // the resolution of saved pictures
 };
 
 }  // namespace tarvelo
