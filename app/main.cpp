@@ -3,6 +3,7 @@
 #include "mainwindow/article.h"
 #include "model/config.h"
 #include "model/paths.h"
+#include "web/web_engine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
         const QCoreApplication terminal(argc, argv);
         process_command_line(terminal);
     }
+    tarvelo::prepare_web_engine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(tarvelo::config::edition);
     QApplication::setApplicationVersion(tarvelo::config::version);
@@ -59,7 +61,7 @@ int main(int argc, char** argv)
     tarvelo::AppState app;
     app.program_folder = QCoreApplication::applicationDirPath();
     QApplication::setWindowIcon(QIcon(tarvelo::images_folder(app.program_folder) + "/tarvelo.png"));
-    tarvelo::Article article(app);
+    tarvelo::Article article(app, tarvelo::cover_routines(), tarvelo::make_web_engine_panes);
     article.show();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "model/program_version.h"
 #include "model/startup.h"
 #include "output/picform.h"
+#include "platform/timers.h"
 #include "render/pictures.h"
 #include "widgets/controls.h"
 #include "widgets/form_services.h"
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace tarvelo {
 namespace {
@@ -37,7 +39,8 @@ HitArea* make_model_hit_area(QWidget* parent, const char* name, const QString& t
 
 }  // namespace
 
-Article::Article(AppState& app, const ObjectRoutines& routines, QWidget* parent)
+Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMaker& make_web_panes,
+                 QWidget* parent)
     : QWidget(parent),
       app_(app),
       routines_(routines),
@@ -46,6 +49,14 @@ Article::Article(AppState& app, const ObjectRoutines& routines, QWidget* parent)
       hit_area_pointer_(hit_area_pointer(app.program_folder))
 {
     build_controls();
+    if (make_web_panes) {
+        web_panes_ = make_web_panes(this);
+        QWidget* web = web_panes_->web();
+        web->setObjectName("Web");
+        set_tag(web, {});
+        web->setGeometry(prev_->geometry());
+    }
+    timer_ = timers().make(1000, [this] { Timer_Timer(); });
     connect_controls();
     Form_Load();
 }
@@ -65,7 +76,8 @@ void Article::build_controls()
     prev_->setObjectName("prev");
     prev_->setGeometry(twips_rect(150, 150, 8850, 8700));
 
-    title_ = make_control<QFrame>(this, "title", twips_rect(9150, 150, 2700, 4500));
+    build_nav_buttons();
+    title_ = make_control<QFrame>(this, "title", twips_rect(9150, 690, 2700, 3960));
     title_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     lbltavnit_ = make_control<QLabel>(title_, "lbltavnit", twips_rect(75, 75, 2550, 330));
     lbltavnit_->setText(QStringLiteral("בחר תבנית"));
@@ -74,7 +86,7 @@ void Article::build_controls()
     tavnit_ = new TemplateList(title_);
     tavnit_->setObjectName("tavnit");
     set_tag(tavnit_, {});
-    tavnit_->setGeometry(twips_rect(75, 450, 2550, 3975));
+    tavnit_->setGeometry(twips_rect(75, 450, 2550, 3435));
 
     Frversion_ = make_control<QFrame>(this, "Frversion", twips_rect(9150, 4800, 2700, 1725));
     Frversion_->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -122,8 +134,34 @@ void Article::build_controls()
     clear_edited_state();
 }
 
+// Home, back, forward and help in a row above the template list, home on
+// the right where a right-to-left reader starts.
+void Article::build_nav_buttons()
+{
+    const std::pair<QStyle::StandardPixmap, const char*> designs[] = {
+        {QStyle::SP_DirHomeIcon, "דף הבית"},
+        {QStyle::SP_ArrowRight, "דף קודם"},
+        {QStyle::SP_ArrowLeft, "דף הבא"},
+        {QStyle::SP_DialogHelpButton, "עזרה"},
+    };
+    for (int index = 0; index < 4; ++index) {
+        auto* button = make_button(this, "nav", {}, twips_rect(11220 - 690 * index, 150, 630, 450));
+        button->setIcon(style()->standardIcon(designs[index].first));
+        button->setToolTip(QString::fromUtf8(designs[index].second));
+        button->setProperty("Index", index);
+        nav_[index] = button;
+    }
+}
+
 void Article::connect_controls()
 {
+    for (int index = 0; index < 4; ++index)
+        connect(nav_[index], &QPushButton::clicked, this, [this, index] { nav_Click(index); });
+    if (web_panes_) {
+        connect(web_panes_.get(), &WebPanes::web_got_focus, this, &Article::got_web);
+        connect(web_panes_.get(), &WebPanes::web2_navigate_error, this, &Article::Web2_NavigateError);
+        connect(web_panes_.get(), &WebPanes::web2_document_complete, this, &Article::Web2_DocumentComplete);
+    }
     connect(tavnit_, &TemplateList::chosen, this, &Article::tavnit_Click);
     connect(tavnit_, &TemplateList::mouse_pressed, this, &Article::tavnit_MouseDown);
     connect(tavnit_, &TemplateList::mouse_moved, this, &Article::tavnit_MouseMove);
@@ -168,9 +206,6 @@ void Article::fill_template_list()
         item->setData(Qt::UserRole, file);
     }
 }
-
-// Shows the start page once the web panes exist.
-void Article::nav_Click(int) {}
 
 void Article::quit_program()
 {

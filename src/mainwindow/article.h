@@ -1,7 +1,9 @@
 #pragma once
 // The main window `article`: the template list, the versions of the chosen
-// template, the preview with its hit areas, and the way out of the program.
-// It is also the cover host the renderer reads and sets controls through.
+// template, the preview with its hit areas, the web pane with the version
+// query, and the way out of the program. It is also the cover host the
+// renderer reads and sets controls through.
+#include "mainwindow/web_panes.h"
 #include "model/app_state.h"
 #include "render/cover_host.h"
 #include "render/object_routines.h"
@@ -11,7 +13,9 @@
 #include <QCursor>
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -27,13 +31,16 @@ class PicForm;
 class PreviewBox;
 class Surface;
 class TemplateList;
+class Timer;
 
 class Article : public QWidget, public CoverHost, public TextEditorHost {
     Q_OBJECT
 public:
     // Runs the startup sequence; the window is shown by the caller. Covers
-    // are drawn with `routines` (tests hand in routines of their own).
-    explicit Article(AppState& app, const ObjectRoutines& routines = cover_routines(), QWidget* parent = nullptr);
+    // are drawn with `routines` (tests hand in routines of their own). With
+    // no maker of web panes the buttons of the web pane only leave the cover.
+    explicit Article(AppState& app, const ObjectRoutines& routines = cover_routines(),
+                     const WebPanesMaker& make_web_panes = {}, QWidget* parent = nullptr);
     ~Article() override;
 
     // Routines the other windows call.
@@ -68,12 +75,21 @@ public:
     void Coll_Click();
     void showme_Click();
     void proper_Click();
+    // The web pane's buttons: 0 home, 1 back, 2 forward, 3 help; 99 is the
+    // timer's fallback query.
+    void nav_Click(int index);
+    void Timer_Timer();
+    void got_web();
+    void Web2_NavigateError(int status_code);
+    void Web2_DocumentComplete();
 
     // The hit areas by object number; element 0 is the hidden model.
     const std::map<int, HitArea*>& katava() const { return katava_; }
     const std::map<int, HitArea*>& gpic() const { return gpic_; }
     // The output window, loaded hidden by the first preview.
     PicForm* picform() const { return picform_; }
+    QPushButton* nav(int index) const { return nav_.at(index); }
+    WebPanes* web_panes() const { return web_panes_.get(); }
 
     // CoverHost
     std::string template_id() const override;
@@ -132,8 +148,10 @@ private:
     void remove_hit_area(std::map<int, HitArea*>& array, int object_num);
     void flatten_highlight();
 
-    // Later windows and services; each is a single call wired when it exists.
-    void nav_Click(int index);
+    void build_nav_buttons();
+    void navigate_to_named_page(const std::optional<QString>& named, const QString& queried);
+    void clear_url_cache(const QString& address);
+    QString edition_site() const;
 
     AppState& app_;
     const ObjectRoutines& routines_;
@@ -165,6 +183,13 @@ private:
     QCursor hit_area_pointer_;
     std::map<int, HitArea*> katava_;
     std::map<int, HitArea*> gpic_;
+
+    std::unique_ptr<WebPanes> web_panes_;  // Web and Web2; none without a browser engine
+    std::array<QPushButton*, 4> nav_{};
+    std::unique_ptr<Timer> timer_;  // Timer
+    QString version_url_;
+    QString nav_error_;
+    int16_t tick_count_ = 0;
 };
 
 }  // namespace tarvelo
