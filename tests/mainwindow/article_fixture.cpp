@@ -120,7 +120,7 @@ void ArticleTest::restart_with_store()
 Article& ArticleTest::open_window()
 {
     app.program_folder = program;
-    window = std::make_unique<Article>(app, hit_area_routines());
+    window = std::make_unique<Article>(app, hit_area_routines(), web_panes_maker);
     window->show();
     return *window;
 }

@@ -47,6 +47,7 @@ public:
     ScriptedDialogs answers;
     std::unique_ptr<ScopedDialogs> scoped;
     AppState app;
+    WebPanesMaker web_panes_maker;  // none: the window has no web panes
     std::unique_ptr<Article> window;
 };
 

@@ -1,0 +1,290 @@
+#include "../mainwindow/article_fixture.h"
+#include "local_http_server.h"
+
+#include "mainwindow/template_list.h"
+#include "platform/manual_timers.h"
+#include "support/test_files.h"
+#include "web/web_engine_panes.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+namespace tarvelo::test {
+namespace {
+
+constexpr int wait_ms = 10000;
+
+// Runs the event loop until `done` holds, for at most `timeout_ms`. The
+// browser engine's work runs only in a real event loop, not in the short
+// bursts of event processing that QTest::qWaitFor gives it.
+bool wait_until(const std::function<bool()>& done, int timeout_ms = wait_ms)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+// The window with real web panes, its timer ticked by the test, and the
+// edition's sites on a local server (or on one that is down).
+class WebPaneTest : public ArticleTest {
+public:
+    void SetUp() override
+    {
+        ArticleTest::SetUp();
+        name_ = QCoreApplication::applicationName();
+        version_ = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion("2.00.0007");
+        QCoreApplication::setApplicationName("Tarvelo");
+        const QString bundled = qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/preload.html";
+        ASSERT_TRUE(QFile::copy(bundled, program + "/preload.html")) << bundled.toStdString();
+        use_sites(server.base());
+        scoped_timers = std::make_unique<ScopedTimers>(manual_timers);
+        web_panes_maker = [this](QWidget* window) {
+            auto made = std::make_unique<WebEnginePanes>(window);
+            panes = made.get();
+            documents = 0;
+            QObject::connect(panes, &WebPanes::web2_document_complete, [this] { ++documents; });
+            return made;
+        };
+    }
+
+    void TearDown() override
+    {
+        ArticleTest::TearDown();
+        scoped_timers.reset();
+        QCoreApplication::setApplicationName(name_);
+        QCoreApplication::setApplicationVersion(version_);
+    }
+
+    void use_sites(const QString& base)
+    {
+        write_file(program + "/edition.xml", QString("<edition><hebrew_website>%1maker/</hebrew_website>"
+                                                     "<product_website>%1product/</product_website>"
+                                                     "<secondary_version_site>%1secondary/</secondary_version_site>"
+                                                     "</edition>")
+                                                 .arg(base)
+                                                 .toUtf8());
+    }
+
+    // Opens the window and waits for its start page.
+    void open_web_window()
+    {
+        open_window();
+        ASSERT_TRUE(wait_until([this] { return panes->web_view() != nullptr; }));
+        ASSERT_TRUE(wait_until([this] { return on_start_page(); }));
+        ASSERT_TRUE(await_visibility("stat1", "visible"));
+    }
+
+    QUrl web_address() const { return panes->web_view()->url(); }
+    bool on_start_page() const { return web_address() == QUrl::fromLocalFile(program + "/preload.html"); }
+
+    // The answer of `script` in `page`; invalid when none came in time.
+    static QVariant run_script(QWebEnginePage* page, const QString& script)
+    {
+        auto answer = std::make_shared<std::optional<QVariant>>();
+        page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                            [answer](const QVariant& value) { *answer = value; });
+        EXPECT_TRUE(wait_until([&] { return answer->has_value(); }));
+        return answer->value_or(QVariant());
+    }
+
+    QString stat_visibility(const char* id) const
+    {
+        return run_script(panes->web_view()->page(),
+                          QString("(function(){const e=document.getElementById('%1');"
+                                  "return e===null?'':getComputedStyle(e).visibility;})()")
+                              .arg(id))
+            .toString();
+    }
+
+    // Asks again until the status block shows `visibility`.
+    bool await_visibility(const char* id, const QString& visibility) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (stat_visibility(id) != visibility) {
+            if (waited.elapsed() > wait_ms)
+                return false;
+            wait_until([] { return false; }, 20);
+        }
+        return true;
+    }
+
+    // Waits for Web2 to have completed `count` documents since the window
+    // opened, the last one from `target`, and for the window to have acted
+    // on it: the page answers scripts in order, so one more answers after
+    // the window's own.
+    void await_query(const QString& target, int count)
+    {
+        ASSERT_TRUE(wait_until([&] { return documents >= count; }, wait_ms)) << target.toStdString();
+        ASSERT_FALSE(server.requests_for(target).empty()) << target.toStdString();
+        EXPECT_EQ(panes->web2_page()->url(), QUrl(server.base() + target.mid(1)));
+        run_script(panes->web2_page(), "0");
+    }
+
+    ManualTimer& timer() const { return *manual_timers.made().at(0); }
+    void tick(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            timer().tick();
+    }
+
+    LocalHttpServer server;
+    ManualTimers manual_timers;
+    std::unique_ptr<ScopedTimers> scoped_timers;
+    WebEnginePanes* panes = nullptr;
+    int documents = 0;  // completed by Web2
+
+private:
+    QString name_;
+    QString version_;
+};
+
+TEST_F(WebPaneTest, StartShowsTheStartPageAndQueriesTheEditionSiteWithTheVersion)
+{
+    for (const auto& [edition, site] : {std::pair{"Tarvelo", "product"}, std::pair{"Lumiset", "maker"}}) {
+        SCOPED_TRACE(edition);
+        window.reset();
+        QCoreApplication::setApplicationName(edition);
+        open_web_window();
+        await_query(QString("/%1/verlmn.php?curver=2.07").arg(site), 1);
+        EXPECT_TRUE(timer().active());
+        EXPECT_EQ(timer().interval_ms(), 1000);
+        EXPECT_TRUE(on_start_page());
+        EXPECT_TRUE(control<QWidget>("Frversion")->isHidden());
+    }
+}
+
+TEST_F(WebPaneTest, ANamedPageReplacesTheStartPageAndHomeRunsTheWholeStartAgain)
+{
+    const QString query = "/product/verlmn.php?curver=2.07";
+    server.pages[query] = {200, version_page(server.base() + "news.html"), "max-age=3600"};
+    server.pages["/news.html"] = {200, "<html><head><title>News</title></head><body>News</body></html>", {}};
+    open_web_window();
+    ASSERT_TRUE(wait_until([&] { return web_address() == QUrl(server.base() + "news.html"); }));
+    EXPECT_FALSE(timer().active());
+    EXPECT_FALSE(server.requests_for(query).front().headers.contains("pragma"));
+
+    server.pages[query] = {200, version_page("javascript:void(0)"), {}};
+    window->nav(0)->click();
+    await_query(query, 2);
+    EXPECT_EQ(server.requests_for(query).size(), 2u);
+    EXPECT_TRUE(timer().active());
+    EXPECT_TRUE(wait_until([&] { return on_start_page(); }));
+    // The finished query's cached copy was dropped, so this one went to the network.
+    EXPECT_EQ(server.requests_for(query).back().headers.value("pragma"), "no-cache");
+
+    // Back and forward walk the pane's history.
+    window->nav(1)->click();
+    ASSERT_TRUE(wait_until([&] { return web_address() == QUrl(server.base() + "news.html"); }));
+    window->nav(2)->click();
+    EXPECT_TRUE(wait_until([&] { return on_start_page(); }));
+}
+
+TEST_F(WebPaneTest, WithoutANamedPageTheFallbackQueryGoesOutAtTheSixthTick)
+{
+    for (const auto& [edition, page] : {std::pair{"Tarvelo", "vertrv"}, std::pair{"Lumiset", "verlmn"}}) {
+        SCOPED_TRACE(edition);
+        window.reset();
+        QCoreApplication::setApplicationName(edition);
+        const QString site = QString(edition) == "Lumiset" ? "maker" : "product";
+        server.pages["/" + site + "/verlmn.php?curver=2.07"] = {200, "<html><body>No news</body></html>", {}};
+        const QString fallback = QString("/secondary/%1.php?curver=2.07").arg(page);
+        server.pages[fallback] = {200, version_page(server.base() + "news.html"), {}};
+        open_web_window();
+        await_query("/" + site + "/verlmn.php?curver=2.07", 1);
+        tick(5);
+        EXPECT_TRUE(timer().active());
+        EXPECT_TRUE(server.requests_for(fallback).empty());
+        tick(1);
+        EXPECT_FALSE(timer().active());
+        await_query(fallback, 2);
+        EXPECT_TRUE(wait_until([&] { return web_address() == QUrl(server.base() + "news.html"); }));
+    }
+}
+
+TEST_F(WebPaneTest, OnlyAWebAddressIsFollowed)
+{
+    const QString query = "/product/verlmn.php?curver=2.07";
+    server.pages[query] = {200, version_page("javascript:document.title='taken'"), {}};
+    open_web_window();
+    int queries = 1;
+    for (const char* named : {"javascript:document.title='taken'", "file:///etc/passwd", "data:text/html,taken",
+                              "news.html", "", "http://"}) {
+        SCOPED_TRACE(named);
+        server.pages[query] = {200, version_page(named), {}};
+        window->nav(0)->click();
+        await_query(query, ++queries);
+        EXPECT_TRUE(on_start_page());
+        EXPECT_NE(run_script(panes->web_view()->page(), "document.title").toString(), "taken");
+        EXPECT_TRUE(timer().active());
+    }
+}
+
+TEST_F(WebPaneTest, AFailingQueryShowsTheSecondStatusBlock)
+{
+    for (const bool down : {true, false}) {
+        SCOPED_TRACE(down ? "server down" : "page missing");
+        window.reset();
+        use_sites(down ? LocalHttpServer::down_base() : server.base());
+        open_window();
+        ASSERT_TRUE(wait_until([this] { return panes->web_view() != nullptr; }));
+        EXPECT_TRUE(await_visibility("stat2", "visible"));
+        EXPECT_EQ(stat_visibility("stat1"), "hidden");
+        EXPECT_TRUE(on_start_page());
+        EXPECT_TRUE(timer().active());
+        EXPECT_TRUE(answers.calls.empty());
+    }
+}
+
+TEST_F(WebPaneTest, HelpWithUnsavedEditsAsksToSaveFirstAndLeavesTheCover)
+{
+    install_store();
+    open_web_window();
+    choose_template("tall");
+    ASSERT_FALSE(control<QWidget>("Frversion")->isHidden());
+    edit_current_text("edited");
+    answers.question_answers = {true};
+    window->nav(3)->click();
+    ASSERT_EQ(answers.calls_of("question").size(), 1u);
+    EXPECT_EQ(answers.calls_of("question")[0].title, "Attention");
+    EXPECT_EQ(saved_texts("tall", 1, 2), QStringList({"edited"}));
+    EXPECT_EQ(control<TemplateList>("tavnit")->currentItem(), nullptr);
+    EXPECT_TRUE(control<QWidget>("Frversion")->isHidden());
+    EXPECT_TRUE(control<QWidget>("Frview")->isHidden());
+    const QWidget* prev = control<QWidget>("prev");
+    EXPECT_TRUE(panes->web()->isAncestorOf(window->childAt(prev->geometry().center())));
+    EXPECT_TRUE(wait_until([&] { return web_address() == QUrl(server.base() + "product/?FAQ"); }));
+}
+
+TEST_F(WebPaneTest, FocusOnThePaneLeavesTheCover)
+{
+    install_store();
+    open_web_window();
+    choose_template("tall");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    panes->web()->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(wait_until([&] { return control<QWidget>("Frview")->isHidden(); }));
+    EXPECT_EQ(control<TemplateList>("tavnit")->currentItem(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvelo::test
