@@ -21,7 +21,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 
 namespace tarvelo {
 namespace {
@@ -56,7 +55,7 @@ Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMa
         set_tag(web, {});
         web->setGeometry(prev_->geometry());
     }
-    timer_ = timers().make(1000, [this] { Timer_Timer(); });
+    Timer_ = timers().make(1000, [this] { Timer_Timer(); });
     connect_controls();
     Form_Load();
 }
@@ -135,18 +134,22 @@ void Article::build_controls()
 }
 
 // Home, back, forward and help in a row above the template list, home on
-// the right where a right-to-left reader starts.
+// the right where a right-to-left reader starts, so back points right.
 void Article::build_nav_buttons()
 {
-    const std::pair<QStyle::StandardPixmap, const char*> designs[] = {
-        {QStyle::SP_DirHomeIcon, "דף הבית"},
-        {QStyle::SP_ArrowRight, "דף קודם"},
-        {QStyle::SP_ArrowLeft, "דף הבא"},
-        {QStyle::SP_DialogHelpButton, "עזרה"},
+    const std::pair<const char*, const char*> designs[] = {
+        {"⌂", "דף הבית"},
+        {"→", "דף קודם"},
+        {"←", "דף הבא"},
+        {"?", "עזרה"},
     };
     for (int index = 0; index < 4; ++index) {
-        auto* button = make_button(this, "nav", {}, twips_rect(11220 - 690 * index, 150, 630, 450));
-        button->setIcon(style()->standardIcon(designs[index].first));
+        auto* button = make_button(this, "nav", QString::fromUtf8(designs[index].first),
+                                   twips_rect(11220 - 690 * index, 150, 630, 450));
+        QFont glyph = button->font();
+        glyph.setPointSizeF(glyph.pointSizeF() * 1.5);
+        glyph.setBold(true);
+        button->setFont(glyph);
         button->setToolTip(QString::fromUtf8(designs[index].second));
         button->setProperty("Index", index);
         nav_[index] = button;

@@ -186,7 +186,7 @@ private:
 
     std::unique_ptr<WebPanes> web_panes_;  // Web and Web2; none without a browser engine
     std::array<QPushButton*, 4> nav_{};
-    std::unique_ptr<Timer> timer_;  // Timer
+    std::unique_ptr<Timer> Timer_;
     QString version_url_;
     QString nav_error_;
     int16_t tick_count_ = 0;

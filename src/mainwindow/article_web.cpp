@@ -43,7 +43,7 @@ void Article::nav_Click(int index)
         switch (index) {
         case 0:
             version_url_ += "verlmn.php?curver=" + curver;
-            timer_->start();
+            Timer_->start();
             web_panes_->navigate_web(QUrl::fromLocalFile(app_.program_folder + QDir::separator() + "preload.html"));
             web_panes_->navigate_web2(QUrl(version_url_));
             break;
@@ -73,7 +73,7 @@ void Article::Timer_Timer()
     ++tick_count_;
     if (tick_count_ > 5) {
         tick_count_ = 0;
-        timer_->stop();
+        Timer_->stop();
         nav_Click(99);
     }
 }
@@ -89,8 +89,8 @@ void Article::got_web()
         tavnit_->setCurrentRow(-1);
         tavnit_->clearSelection();
     }
-    frversion_->hide();
-    frview_->hide();
+    Frversion_->hide();
+    Frview_->hide();
 }
 
 void Article::Web2_NavigateError(int status_code)
@@ -123,7 +123,7 @@ void Article::navigate_to_named_page(const std::optional<QString>& named, const 
     if (!is_web_page(address))
         return;
     web_panes_->navigate_web(address);
-    timer_->stop();
+    Timer_->stop();
     clear_url_cache(queried);
 }
 
