@@ -5,6 +5,19 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// The browser engine deletes some of its own objects through a base class of
+// another size, and keeps some blocks to the end of the process; neither
+// involves this program's code. Unused in a build without the sanitizers.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0:new_delete_type_mismatch=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libudev.so\nleak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
