@@ -88,7 +88,6 @@ void WebEnginePanes::start_engine()
         navigate_web(*std::exchange(waiting_web_address_, std::nullopt));
     if (waiting_web2_address_)
         navigate_web2(*std::exchange(waiting_web2_address_, std::nullopt));
-    emit engine_started();
 }
 
 QWebEnginePage* WebEnginePanes::web2_page() const

@@ -34,9 +34,6 @@ public:
     QWebEngineView* web_view() const { return view_; }
     QWebEnginePage* web2_page() const;
 
-signals:
-    void engine_started();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
