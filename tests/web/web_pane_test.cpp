@@ -225,6 +225,7 @@ TEST_F(WebPaneTest, OnlyAWebAddressIsFollowed)
     const QString query = "/product/verlmn.php?curver=2.07";
     server.pages[query] = {200, version_page("javascript:document.title='taken'"), {}};
     open_web_window();
+    await_query(query, 1);
     int queries = 1;
     for (const char* named : {"javascript:document.title='taken'", "file:///etc/passwd", "data:text/html,taken",
                               "news.html", "", "http://"}) {
