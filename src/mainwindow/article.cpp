@@ -151,7 +151,6 @@ void Article::build_nav_buttons()
         glyph.setBold(true);
         button->setFont(glyph);
         button->setToolTip(QString::fromUtf8(designs[index].second));
-        button->setProperty("Index", index);
         nav_[index] = button;
     }
 }

@@ -89,7 +89,6 @@ public:
     // The output window, loaded hidden by the first preview.
     PicForm* picform() const { return picform_; }
     QPushButton* nav(int index) const { return nav_.at(index); }
-    WebPanes* web_panes() const { return web_panes_.get(); }
 
     // CoverHost
     std::string template_id() const override;
