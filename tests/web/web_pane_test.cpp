@@ -6,7 +6,7 @@
 #include "support/test_files.h"
 #include "web/web_engine_panes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -285,6 +285,31 @@ TEST_F(WebPaneTest, FocusOnThePaneLeavesTheCover)
     panes->web()->setFocus(Qt::OtherFocusReason);
     EXPECT_TRUE(wait_until([&] { return control<QWidget>("Frview")->isHidden(); }));
     EXPECT_EQ(control<TemplateList>("tavnit")->currentItem(), nullptr);
+}
+
+TEST_F(WebPaneTest, PagesOpenNoWindowsAndReadNoFilesOfTheComputer)
+{
+    const QString query = "/product/verlmn.php?curver=2.07";
+    server.pages[query] = {200, version_page(server.base() + "opener.html"), {}};
+    server.pages["/opener.html"] = {200, "<html><body><script>window.open('/popup.html');</script></body></html>", {}};
+    open_window();
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+    ASSERT_TRUE(wait_until([&] { return panes->web_view() && web_address() == QUrl(server.base() + "opener.html"); }));
+    ASSERT_TRUE(wait_until([&] {
+        return run_script(panes->web_view()->page(), "document.readyState").toString() == "complete";
+    }));
+    EXPECT_TRUE(server.requests_for("/popup.html").empty());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+
+    window->nav(0)->click();
+    ASSERT_TRUE(wait_until([&] { return on_start_page(); }));
+    ASSERT_TRUE(await_visibility("stat1", "visible"));
+    const QString reading = run_script(panes->web_view()->page(),
+                                       "(function(){try{const r=new XMLHttpRequest();"
+                                       "r.open('GET','edition.xml',false);r.send();return 'read';}"
+                                       "catch(e){return 'refused';}})()")
+                                .toString();
+    EXPECT_EQ(reading, "refused");
 }
 
 }  // namespace
