@@ -301,6 +301,7 @@ TEST_F(WebPaneTest, PagesOpenNoWindowsAndReadNoFilesOfTheComputer)
     EXPECT_TRUE(server.requests_for("/popup.html").empty());
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
 
+    server.pages[query] = {200, version_page(""), {}};
     window->nav(0)->click();
     ASSERT_TRUE(wait_until([&] { return on_start_page(); }));
     ASSERT_TRUE(await_visibility("stat1", "visible"));
