@@ -23,8 +23,11 @@ struct AppState {
     pugi::xml_node current_version;
     QString program_folder;
     EditionSettings edition;       // of the program folder
-    // Pictures decoded from the picture databases, kept while their file stays the same.
+    // Pictures decoded from the picture databases, kept while their file stays
+    // the same, and the user's pictures as framed for their objects: a cover
+    // is drawn again after every edit with the same pictures.
     PictureCache database_pictures{16};
+    PictureCache framed_pictures{8};
 };
 
 }  // namespace tarvelo

@@ -109,7 +109,7 @@ std::optional<RecordError> draw_picture(RenderContext& context)
                                        : file_identity(path);
     const QString key = source + QChar(0) + QString::number(angle) + QChar(0) + QString::number(box.width()) + 'x' +
                         QString::number(box.height());
-    const QImage& framed = surface.framed_pictures().get(key, [&] {
+    const QImage& framed = context.app.framed_pictures.get(key, [&] {
         ImageComponent image;
         if (placeholder)
             (void)image.LoadFromPicture(host.nopic());

@@ -7,17 +7,16 @@
 // surface can draw onto a page that a printer or PDF file opened.
 #include "imaging/colour.h"
 #include "model/font_description.h"
-#include "model/picture_cache.h"
 #include "render/gdi_font.h"
 #include "render/large_text_cache.h"
 
 #include <QColor>
-#include <functional>
 #include <QImage>
 #include <QPointF>
 #include <QPolygon>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace tarvelo {
 
@@ -111,8 +110,6 @@ public:
     void draw_picture_at(const QImage& picture, QPoint corner, double scale);
     void draw_masked(const QImage& picture, QPoint corner, int32_t tint, double scale);
 
-    // The user's pictures as framed for their objects.
-    PictureCache& framed_pictures() { return framed_pictures_; }
 
 private:
     void paint(const std::function<void(QPainter&)>& draw);
@@ -125,7 +122,6 @@ private:
     QImage image_;
     QPainter* page_ = nullptr;
     LargeTextCache large_text_;
-    PictureCache framed_pictures_{8};
 };
 
 }  // namespace tarvelo

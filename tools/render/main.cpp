@@ -1,5 +1,6 @@
-// tarvelo-render: draws one version of one template to an image file, with
-// the same drawing as the program's preview.
+// tarvelo-render: draws versions of cover templates to image files, with the
+// same drawing as the program's preview. Fonts, picture databases and
+// decoded pictures are set up once for all the covers of a run.
 #include "export/private_fonts.h"
 #include "export/save_cover_image.h"
 #include "export/save_cover_pdf.h"
@@ -11,6 +12,7 @@
 #include "render/pictures.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
+#include "tools/render/render_jobs.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -52,6 +54,111 @@ bool same_file(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
+// Exit statuses from best to worst: drawn, drawn with a missing picture
+// record, not drawn.
+int worse_status(int a, int b)
+{
+    const auto rank = [](int status) { return status == 0 ? 0 : status == 2 ? 1 : 2; };
+    return rank(a) >= rank(b) ? a : b;
+}
+
+// What every cover of the run shares, set up once.
+struct RenderRun {
+    AppState app;
+    QString store_path;
+    QString edition_title;
+    QString format;  // of --all-versions files
+    double dots_per_inch = screen_dots_per_inch;
+    QImage nopic;
+    bool batch = false;  // more than one --template: failures name their template
+};
+
+int fail_cover(const RenderRun& run, const RenderJob& job, const QString& reason)
+{
+    return fail(run.batch ? job.template_path + ": " + reason : reason);
+}
+
+// Draws one version of the template in `run.app` and writes it to `out_path`.
+int draw_cover(RenderRun& run, const RenderJob& job, int version, const QString& out_path)
+{
+    AppState& app = run.app;
+    ValueCoverHost host;
+    host.template_id_value = template_id(app.template_doc);
+    host.version = version;
+    host.title = run.edition_title;
+    host.folder = app.program_folder;
+    host.nopic_picture = run.nopic;
+    Surface surface;
+    RenderContext context{app, surface, host};
+    render_cover(context);
+
+    const bool pdf = QFileInfo(out_path).suffix().toLower() == "pdf";
+    ImageResult failed;
+    if (!pdf && run.dots_per_inch == screen_dots_per_inch) {
+        failed = save_cover_image(surface.image(), out_path, jpeg_quality_setting(app));
+    } else {
+        CoverSnapshot cover(app, host, surface);
+        failed = pdf ? save_cover_pdf(cover, out_path)
+                     : save_cover_drawn_at(cover, run.dots_per_inch, out_path, jpeg_quality_setting(app));
+    }
+    if (failed)
+        return fail_cover(run, job, QStringLiteral("cannot write %1: %2").arg(out_path, failed->description));
+    for (const QString& message : host.error_messages)
+        std::fprintf(stderr, "Error: %s\n", qPrintable(run.batch ? out_path + ": " + message : message));
+    return host.error_messages.isEmpty() ? 0 : 2;
+}
+
+// The file of version n among all versions: named by the template's id, or
+// by its file when the id is no name a file can safely take.
+QString all_versions_path(const RenderRun& run, const RenderJob& job, int version)
+{
+    const std::string id = template_id(run.app.template_doc);
+    const QString name =
+        is_valid_xml_name(id) ? QString::fromStdString(id) : QFileInfo(job.template_path).completeBaseName();
+    return QDir(job.all_versions_folder).filePath(QStringLiteral("%1-%2.%3").arg(name).arg(version).arg(run.format));
+}
+
+int render_job(RenderRun& run, const RenderJob& job)
+{
+    const bool all_versions = !job.all_versions_folder.isEmpty();
+    if (!all_versions && !names_a_cover_format(job.out_path))
+        return fail_cover(run, job,
+                          QStringLiteral("unsupported output format \"%1\" (use .png, .jpg, .bmp or .pdf)")
+                              .arg(QFileInfo(job.out_path).suffix()));
+    bool version_ok = false;
+    const int version = job.version.toInt(&version_ok);
+    if (!all_versions && (!version_ok || version < 1))
+        return fail_cover(run, job, "--version needs a whole number from 1");
+
+    AppState& app = run.app;
+    if (const XmlLoadResult read = load_template(app.template_doc, job.template_path); !read.ok)
+        return fail_cover(run, job, QStringLiteral("cannot read the template %1: %2").arg(job.template_path, read.error));
+    app.paper_align = template_paper_align(app.template_doc);
+    const std::string id = template_id(app.template_doc);
+    app.textdata_path = run.store_path;
+    // A template whose id cannot name a store entry is drawn without stored
+    // content, as the window draws it.
+    if (const StoreLoadResult loaded = load_store(app, id); !loaded.ok)
+        std::fprintf(stderr, "tarvelo-render: warning: %s\n", qPrintable(loaded.error));
+    const int stored_versions = static_cast<int>(select_versions(app.textdata_doc, id).size());
+    const int last_version = std::max(stored_versions, 1);
+
+    if (!all_versions) {
+        if (version > last_version)
+            return fail_cover(run, job,
+                              QStringLiteral("version %1 does not exist (the store holds %2)")
+                                  .arg(version)
+                                  .arg(stored_versions));
+        return draw_cover(run, job, version, job.out_path);
+    }
+    if (!QDir().mkpath(job.all_versions_folder))
+        return fail_cover(run, job, QStringLiteral("cannot make the folder %1").arg(job.all_versions_folder));
+    int status = 0;
+    for (int n = 1; n <= last_version; ++n)
+        status = worse_status(status, draw_cover(run, job, n, all_versions_path(run, job, n)));
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -62,20 +169,27 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Draws one version of a cover template to an image file.");
-    const QCommandLineOption template_option("template", "Template file.", "FILE");
+    parser.setApplicationDescription(
+        "Draws versions of cover templates to image files. Each --template starts a cover; the --out, --version "
+        "and --all-versions after it belong to it.");
+    const QCommandLineOption template_option("template", "Template file (repeat for more covers).", "FILE");
     const QCommandLineOption out_option("out", "Image to write (.png, .jpg, .bmp, .pdf).", "FILE");
+    const QCommandLineOption all_versions_option(
+        "all-versions", "Write every version of the content as DIR/<template id>-<n>.<format>.", "DIR");
+    const QCommandLineOption format_option("format", "Format of --all-versions files: png, jpg, bmp or pdf.", "EXT",
+                                           "png");
     const QCommandLineOption store_option("store", "Document store to take the content from.", "FILE");
     const QCommandLineOption version_option("version", "Version to draw, from 1.", "N", "1");
     const QCommandLineOption dpi_option("dpi", "Resolution of an image, dots per inch (default 96).", "N", "96");
     const QCommandLineOption edition_option("edition", "Application title (edition).", "TITLE", config::edition);
     const QCommandLineOption folder_option("program-folder", "Folder with temppic and the picture databases.",
                                            "DIR", QCoreApplication::applicationDirPath());
-    const QCommandLineOption save_store_option("save-store", "Write the store after drawing to FILE.", "FILE");
+    const QCommandLineOption save_store_option("save-store", "Write the store after drawing to FILE (one cover).",
+                                               "FILE");
     // --version picks the content's version, so the program's own has a longer name.
     const QCommandLineOption program_version_option("program-version", "Displays the program's version.");
-    parser.addOptions({template_option, out_option, store_option, version_option, dpi_option, edition_option,
-                       folder_option, save_store_option, program_version_option});
+    parser.addOptions({template_option, out_option, all_versions_option, format_option, store_option, version_option,
+                       dpi_option, edition_option, folder_option, save_store_option, program_version_option});
     parser.addHelpOption();
     if (!parser.parse(application.arguments()))
         return fail(parser.errorText());
@@ -89,66 +203,40 @@ int main(int argc, char** argv)
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
-    if (!parser.isSet(template_option) || !parser.isSet(out_option))
-        return fail("--template and --out are required");
-    const QString out_path = parser.value(out_option);
-    if (!names_a_cover_format(out_path))
-        return fail(QStringLiteral("unsupported output format \"%1\" (use .png, .jpg, .bmp or .pdf)")
-                        .arg(QFileInfo(out_path).suffix()));
-    bool version_ok = false;
-    const int version = parser.value(version_option).toInt(&version_ok);
-    if (!version_ok || version < 1)
-        return fail("--version needs a whole number from 1");
+    const RenderJobs jobs = render_jobs(application.arguments());
+    if (!jobs.error.isEmpty())
+        return fail(jobs.error);
     bool dpi_ok = false;
     const double dots_per_inch = parser.value(dpi_option).toDouble(&dpi_ok);
     if (!dpi_ok || dots_per_inch < 10 || dots_per_inch > 2400)
         return fail("--dpi needs a number from 10 to 2400");
+    const QString format = parser.value(format_option).toLower();
+    if (!names_a_cover_format("cover." + format))
+        return fail(QStringLiteral("unsupported --format \"%1\" (use png, jpg, bmp or pdf)").arg(format));
+    const bool saving_store = parser.isSet(save_store_option);
+    if (saving_store && jobs.jobs.size() > 1)
+        return fail("--save-store takes a single --template");
 
-    AppState app;
+    RenderRun run;
+    run.store_path = parser.value(store_option);
+    run.edition_title = parser.value(edition_option);
+    run.format = format;
+    run.dots_per_inch = dots_per_inch;
+    run.batch = jobs.jobs.size() > 1;
+    AppState& app = run.app;
     app.program_folder = QDir(parser.value(folder_option)).absolutePath();
     // The JPEG quality is the user's, as the window's save uses it.
     start_up(app);
     // The fonts the program's window makes available, so templates drawn here
     // get the same faces; they go with the process.
     add_private_fonts(app.program_folder);
-    if (const XmlLoadResult read = load_template(app.template_doc, parser.value(template_option)); !read.ok)
-        return fail(QStringLiteral("cannot read the template %1: %2").arg(parser.value(template_option), read.error));
-    app.paper_align = template_paper_align(app.template_doc);
+    run.nopic = load_nopic_picture(app.program_folder);
 
-    const std::string id = template_id(app.template_doc);
-    app.textdata_path = parser.value(store_option);
-    // A template whose id cannot name a store entry is drawn without stored
-    // content, as the window draws it.
-    const StoreLoadResult loaded = load_store(app, id);
-    if (!loaded.ok)
-        std::fprintf(stderr, "tarvelo-render: warning: %s\n", qPrintable(loaded.error));
-    const qsizetype stored_versions = select_versions(app.textdata_doc, id).size();
-    if (version > std::max<qsizetype>(stored_versions, 1))
-        return fail(QStringLiteral("version %1 does not exist (the store holds %2)").arg(version).arg(stored_versions));
+    int status = 0;
+    for (const RenderJob& job : jobs.jobs)
+        status = worse_status(status, render_job(run, job));
 
-    ValueCoverHost host;
-    host.template_id_value = id;
-    host.version = version;
-    host.title = parser.value(edition_option);
-    host.folder = app.program_folder;
-    host.nopic_picture = load_nopic_picture(app.program_folder);
-    Surface surface;
-    RenderContext context{app, surface, host};
-    render_cover(context);
-
-    const bool pdf = QFileInfo(out_path).suffix().toLower() == "pdf";
-    ImageResult failed;
-    if (!pdf && dots_per_inch == screen_dots_per_inch) {
-        failed = save_cover_image(surface.image(), out_path, jpeg_quality_setting(app));
-    } else {
-        CoverSnapshot cover(app, host, surface);
-        failed = pdf ? save_cover_pdf(cover, out_path)
-                     : save_cover_drawn_at(cover, dots_per_inch, out_path, jpeg_quality_setting(app));
-    }
-    if (failed)
-        return fail(QStringLiteral("cannot write %1: %2").arg(out_path, failed->description));
-
-    if (parser.isSet(save_store_option)) {
+    if (saving_store && status != 1) {
         if (!same_file(parser.value(save_store_option), app.textdata_path))
             app.textdata_unreadable = false;
         app.textdata_path = parser.value(save_store_option);
@@ -156,8 +244,5 @@ int main(int argc, char** argv)
         if (!saved.ok)
             return fail(saved.error);
     }
-
-    for (const QString& message : host.error_messages)
-        std::fprintf(stderr, "Error: %s\n", qPrintable(message));
-    return host.error_messages.isEmpty() ? 0 : 2;
+    return status;
 }
