@@ -12,6 +12,7 @@
 #include "render/pictures.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
+#include "tools/render/cover_writer.h"
 #include "tools/render/render_jobs.h"
 
 #include <QCommandLineParser>
@@ -54,14 +55,6 @@ bool same_file(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-// Exit statuses from best to worst: drawn, drawn with a missing picture
-// record, not drawn.
-int worse_status(int a, int b)
-{
-    const auto rank = [](int status) { return status == 0 ? 0 : status == 2 ? 1 : 2; };
-    return rank(a) >= rank(b) ? a : b;
-}
-
 // What every cover of the run shares, set up once.
 struct RenderRun {
     AppState app;
@@ -71,15 +64,24 @@ struct RenderRun {
     double dots_per_inch = screen_dots_per_inch;
     QImage nopic;
     bool batch = false;  // more than one --template: failures name their template
+    CoverWriter writer;
+    int status = 0;  // the worst cover's so far, its writing aside
 };
+
+// In a batch a failure names its template.
+int fail_cover(bool batch, const QString& template_path, const QString& reason)
+{
+    return fail(batch ? template_path + ": " + reason : reason);
+}
 
 int fail_cover(const RenderRun& run, const RenderJob& job, const QString& reason)
 {
-    return fail(run.batch ? job.template_path + ": " + reason : reason);
+    return fail_cover(run.batch, job.template_path, reason);
 }
 
-// Draws one version of the template in `run.app` and writes it to `out_path`.
-int draw_cover(RenderRun& run, const RenderJob& job, int version, const QString& out_path)
+// Draws one version of the template in `run.app`; it is written to
+// `out_path` while the next one is drawn.
+void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString& out_path)
 {
     AppState& app = run.app;
     ValueCoverHost host;
@@ -93,19 +95,33 @@ int draw_cover(RenderRun& run, const RenderJob& job, int version, const QString&
     render_cover(context);
 
     const bool pdf = QFileInfo(out_path).suffix().toLower() == "pdf";
-    ImageResult failed;
-    if (!pdf && run.dots_per_inch == screen_dots_per_inch) {
-        failed = save_cover_image(surface.image(), out_path, jpeg_quality_setting(app));
+    const std::optional<int32_t> jpeg_quality = jpeg_quality_setting(app);
+    const double dots_per_inch = run.dots_per_inch;
+    const QImage canvas = surface.image();
+    std::function<ImageResult()> write;
+    int64_t pixels = int64_t(canvas.width()) * canvas.height();
+    if (!pdf && dots_per_inch == screen_dots_per_inch) {
+        write = [canvas, out_path, jpeg_quality] { return save_cover_image(canvas, out_path, jpeg_quality); };
     } else {
-        CoverSnapshot cover(app, host, surface);
-        failed = pdf ? save_cover_pdf(cover, out_path)
-                     : save_cover_drawn_at(cover, run.dots_per_inch, out_path, jpeg_quality_setting(app));
+        auto cover = std::make_shared<CoverSnapshot>(app, host, surface);
+        if (const std::optional<QSize> size = cover->image_size(dots_per_inch); size && !pdf)
+            pixels = int64_t(size->width()) * size->height();
+        write = [cover, pdf, dots_per_inch, out_path, jpeg_quality] {
+            return pdf ? save_cover_pdf(*cover, out_path)
+                       : save_cover_drawn_at(*cover, dots_per_inch, out_path, jpeg_quality);
+        };
     }
-    if (failed)
-        return fail_cover(run, job, QStringLiteral("cannot write %1: %2").arg(out_path, failed->description));
-    for (const QString& message : host.error_messages)
-        std::fprintf(stderr, "Error: %s\n", qPrintable(run.batch ? out_path + ": " + message : message));
-    return host.error_messages.isEmpty() ? 0 : 2;
+    const bool batch = run.batch;
+    const QString template_path = job.template_path;
+    const QStringList record_errors = host.error_messages;
+    run.writer.add(pixels, std::move(write), [=](const ImageResult& failed) {
+        if (failed)
+            return fail_cover(batch, template_path,
+                              QStringLiteral("cannot write %1: %2").arg(out_path, failed->description));
+        for (const QString& message : record_errors)
+            std::fprintf(stderr, "Error: %s\n", qPrintable(batch ? out_path + ": " + message : message));
+        return record_errors.isEmpty() ? 0 : 2;
+    });
 }
 
 // The file of version n among all versions: named by the template's id, or
@@ -118,6 +134,7 @@ QString all_versions_path(const RenderRun& run, const RenderJob& job, int versio
     return QDir(job.all_versions_folder).filePath(QStringLiteral("%1-%2.%3").arg(name).arg(version).arg(run.format));
 }
 
+// The covers of one --template; each failure that stops it counts.
 int render_job(RenderRun& run, const RenderJob& job)
 {
     const bool all_versions = !job.all_versions_folder.isEmpty();
@@ -149,14 +166,14 @@ int render_job(RenderRun& run, const RenderJob& job)
                               QStringLiteral("version %1 does not exist (the store holds %2)")
                                   .arg(version)
                                   .arg(stored_versions));
-        return draw_cover(run, job, version, job.out_path);
+        draw_cover(run, job, version, job.out_path);
+        return 0;
     }
     if (!QDir().mkpath(job.all_versions_folder))
         return fail_cover(run, job, QStringLiteral("cannot make the folder %1").arg(job.all_versions_folder));
-    int status = 0;
     for (int n = 1; n <= last_version; ++n)
-        status = worse_status(status, draw_cover(run, job, n, all_versions_path(run, job, n)));
-    return status;
+        draw_cover(run, job, n, all_versions_path(run, job, n));
+    return 0;
 }
 
 }  // namespace
@@ -232,9 +249,9 @@ int main(int argc, char** argv)
     add_private_fonts(app.program_folder);
     run.nopic = load_nopic_picture(app.program_folder);
 
-    int status = 0;
     for (const RenderJob& job : jobs.jobs)
-        status = worse_status(status, render_job(run, job));
+        run.status = worse_status(run.status, render_job(run, job));
+    const int status = worse_status(run.status, run.writer.finish());
 
     if (saving_store && status != 1) {
         if (!same_file(parser.value(save_store_option), app.textdata_path))

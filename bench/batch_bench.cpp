@@ -1,0 +1,143 @@
+// tarvelo-render as a batch tool: 100 covers (the bundled templates, several
+// versions each) in one process against 100 processes of one cover each; and
+// one cover as a whole process against the same cover as an SVG file drawn by
+// rsvg-convert. The SVG is the cover's own drawing onto an SVG page, so it
+// holds the same objects, fonts and pictures.
+#include "bench_timer.h"
+#include "export/cover_snapshot.h"
+#include "model/document_store.h"
+#include "model/template_file.h"
+#include "render/render_cover.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+#include <chrono>
+
+using namespace tarvelo;
+
+namespace {
+
+constexpr int covers = 100;
+constexpr int versions_each = 5;
+constexpr int whole_process_runs = 21;
+
+double run_ms(const QString& program, const QStringList& arguments)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(600000);
+    if (process.exitCode() != 0)
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median_run_ms(const QString& program, const QStringList& arguments)
+{
+    return bench::median_ms(whole_process_runs, [&] { run_ms(program, arguments); });
+}
+
+// A store with `versions_each` versions of every template, so the batch
+// has as many covers to draw.
+void write_store(const QString& path, const QStringList& ids)
+{
+    QByteArray xml = "<data>";
+    for (const QString& id : ids) {
+        xml += "<" + id.toUtf8() + ">";
+        for (int n = 0; n < versions_each; ++n)
+            xml += "<girsa/>";
+        xml += "</" + id.toUtf8() + ">";
+    }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(xml + "</data>");
+}
+
+void write_svg(const QString& program_folder, const QString& template_path, const QString& svg_path)
+{
+    AppState app;
+    app.program_folder = program_folder;
+    app.edition = EditionSettings::load(program_folder);
+    load_template(app.template_doc, template_path);
+    app.paper_align = template_paper_align(app.template_doc);
+    ValueCoverHost host;
+    host.template_id_value = template_id(app.template_doc);
+    host.title = "Tarvelo";
+    host.folder = program_folder;
+    host.hit_area_flag_is_empty = false;
+    (void)load_store(app, host.template_id_value);
+    CoverSnapshot cover(app, host, Surface());
+    const QSize size = *cover.image_size(screen_dots_per_inch);
+    QSvgGenerator svg;
+    svg.setFileName(svg_path);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(static_cast<int>(screen_dots_per_inch));
+    QPainter page(&svg);
+    cover.draw_page(page, screen_dots_per_inch);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    QTemporaryDir workspace;
+    qputenv("appdata", workspace.path().toLocal8Bit());
+    const QString program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    const QString render = program_folder + "/tarvelo-render";
+
+    QStringList templates, ids;
+    for (const QFileInfo& file : QDir(program_folder + "/templates").entryInfoList({"*.xml"}, QDir::Files)) {
+        pugi::xml_document doc;
+        if (load_template(doc, file.filePath()).ok && templates.size() * versions_each < covers) {
+            templates << file.filePath();
+            ids << QString::fromStdString(template_id(doc));
+        }
+    }
+    const QString store = workspace.filePath("textdata.xml");
+    write_store(store, ids);
+
+    QStringList batch{"--store", store};
+    QList<QStringList> singles;
+    for (const QString& path : templates) {
+        batch << "--template" << path << "--all-versions" << workspace.filePath("batch");
+        for (int n = 1; n <= versions_each; ++n)
+            singles << QStringList{"--store", store, "--template", path, "--version", QString::number(n), "--out",
+                                   workspace.filePath(QStringLiteral("single-%1.png").arg(n))};
+    }
+    const int drawn = static_cast<int>(singles.size());
+    std::printf("covers: %d of %d templates\n", drawn, static_cast<int>(templates.size()));
+    const double one_process = bench::median_ms(5, [&] { run_ms(render, batch); });
+    const double one_each = bench::median_ms(3, [&] {
+        for (const QStringList& arguments : singles)
+            run_ms(render, arguments);
+    });
+    bench::report("batch_one_process", one_process, "ms");
+    bench::report("batch_per_cover", one_process / drawn, "ms");
+    bench::report("single_processes", one_each, "ms");
+    bench::report("single_per_cover", one_each / drawn, "ms");
+    bench::report("batch_ratio_to_single_processes", one_process / one_each, "");
+
+    const QString sample = program_folder + "/templates/weekly.xml";
+    const QString svg = workspace.filePath("cover.svg");
+    write_svg(program_folder, sample, svg);
+    const double ours = median_run_ms(render, {"--template", sample, "--out", workspace.filePath("ours.png")});
+    bench::report("one_cover_process", ours, "ms");
+    const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+    if (rsvg.isEmpty()) {
+        std::printf("rsvg-convert not found (Debian package librsvg2-bin): no comparison\n");
+        return 0;
+    }
+    const double theirs = median_run_ms(rsvg, {"-o", workspace.filePath("theirs.png"), svg});
+    bench::report("rsvg_convert_process", theirs, "ms");
+    bench::report("one_cover_ratio_to_rsvg_convert", ours / theirs, "");
+    return 0;
+}
