@@ -21,6 +21,20 @@
 namespace tarvelo {
 namespace {
 
+bool is_opaque(const QImage& image)
+{
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xFFFFFFFFu;
+        for (int x = 0; x < width; ++x)
+            all &= line[x];
+        if (qAlpha(all) != 255)
+            return false;
+    }
+    return true;
+}
+
 // The raster formats a picture may come in; vector formats and anything
 // else Qt might decode are refused.
 bool is_accepted_format(const QByteArray& format)
@@ -394,6 +408,9 @@ std::optional<QImage> ImageComponent::GetPicture() const
 {
     if (image_.isNull())
         return std::nullopt;
+    // Most pictures have no see-through pixel; Qt converts those much faster.
+    if (is_opaque(image_))
+        return image_.convertToFormat(QImage::Format_RGB32);
     // The see-through parts over the fill colour, one premultiplied blend a pixel.
     const QRgb fill = rgb_from_value(fill_colour_);
     QImage picture(image_.size(), QImage::Format_RGB32);
