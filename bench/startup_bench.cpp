@@ -7,6 +7,7 @@
 #include "web/web_engine.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,25 +45,25 @@ int show_window(int argc, char** argv, bool with_web_pane)
     return 0;
 }
 
-bool report_startup(const char* program, bool with_web_pane)
+// The median time from starting `program` to the time it printed, its
+// window shown; nothing when it did not show one.
+std::optional<double> median_startup_ms(const QString& program, const QStringList& arguments)
 {
     std::vector<double> times;
     for (int run = 0; run < 21; ++run) {
         QProcess process;
         const long long started = now_ns();
-        process.start(program, {"--show", with_web_pane ? "web" : "plain"});
+        process.start(program, arguments);
         process.waitForFinished(10000);
         const long long shown = process.readAllStandardOutput().trimmed().toLongLong();
         if (process.exitCode() != 0 || shown == 0) {
-            std::fprintf(stderr, "startup: the window was not shown\n");
-            return false;
+            std::fprintf(stderr, "startup: %s showed no window\n", qPrintable(program));
+            return std::nullopt;
         }
         times.push_back(static_cast<double>(shown - started) / 1e6);
     }
     std::sort(times.begin(), times.end());
-    tarvelo::bench::report(with_web_pane ? "startup_to_window_shown" : "startup_to_window_shown_without_web_pane",
-                           times[times.size() / 2], "ms");
-    return true;
+    return times[times.size() / 2];
 }
 
 }  // namespace
@@ -71,10 +73,18 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string_view(argv[1]) == "--show")
         return show_window(argc, argv, argc > 2 && std::string_view(argv[2]) == "web");
 
+    QCoreApplication application(argc, argv);
     QTemporaryDir workspace;
     qputenv("appdata", workspace.path().toLocal8Bit());
-    for (const bool with_web_pane : {true, false})
-        if (!report_startup(argv[0], with_web_pane))
-            return 1;
+    const QString self = QCoreApplication::applicationFilePath();
+    const std::optional<double> bare = median_startup_ms(QCoreApplication::applicationDirPath() + "/bench_bare_window", {});
+    const std::optional<double> with_web = median_startup_ms(self, {"--show", "web"});
+    const std::optional<double> plain = median_startup_ms(self, {"--show", "plain"});
+    if (!bare || !with_web || !plain)
+        return 1;
+    tarvelo::bench::report("bare_qt_window_shown", *bare, "ms");
+    tarvelo::bench::report("startup_to_window_shown", *with_web, "ms");
+    tarvelo::bench::report("startup_to_window_shown_without_web_pane", *plain, "ms");
+    tarvelo::bench::report("startup_ratio_to_bare_qt_window", *with_web / *bare, "");
     return 0;
 }

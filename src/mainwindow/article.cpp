@@ -9,7 +9,6 @@
 #include "model/startup.h"
 #include "output/picform.h"
 #include "platform/timers.h"
-#include "render/pictures.h"
 #include "widgets/controls.h"
 #include "widgets/form_services.h"
 
@@ -44,7 +43,6 @@ Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMa
       app_(app),
       routines_(routines),
       edition_title_(QCoreApplication::applicationName()),
-      nopic_picture_(load_nopic_picture(app.program_folder)),
       hit_area_pointer_(hit_area_pointer(app.program_folder))
 {
     build_controls();

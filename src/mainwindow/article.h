@@ -178,7 +178,8 @@ private:
     QPushButton* proper_ = nullptr;
     QPushButton* cmdExit1_ = nullptr;
     QImage pickoteret_picture_;  // Pickoteret
-    QImage nopic_picture_;       // nopic
+    // nopic: a large picture, so read when a cover first needs it, not at startup.
+    mutable QImage nopic_picture_;
     QCursor hit_area_pointer_;
     std::map<int, HitArea*> katava_;
     std::map<int, HitArea*> gpic_;

@@ -3,6 +3,7 @@
 
 #include "mainwindow/template_list.h"
 #include "platform/dialogs.h"
+#include "render/pictures.h"
 #include "render/surface.h"
 #include "widgets/tag.h"
 
@@ -45,6 +46,8 @@ QSizeF Article::pickoteret_size_twips() const
 
 QImage Article::nopic() const
 {
+    if (nopic_picture_.isNull())
+        nopic_picture_ = load_nopic_picture(program_folder());
     return nopic_picture_;
 }
 
