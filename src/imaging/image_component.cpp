@@ -408,15 +408,33 @@ std::optional<QImage> ImageComponent::GetPicture() const
 {
     if (image_.isNull())
         return std::nullopt;
+    return over_fill_colour(image_);
+}
+
+std::optional<QImage> ImageComponent::GetPicture(const QRectF& source, const QSize& size) const
+{
+    if (image_.isNull() || size.isEmpty() || !within_limit(size.width(), size.height()))
+        return std::nullopt;
+    const QRect area(qRound(source.left()), qRound(source.top()), std::max(1, qRound(source.width())),
+                     std::max(1, qRound(source.height())));
+    if (source.isEmpty() || !within_limit(area.width(), area.height()))
+        return std::nullopt;
+    // The whole image needs no copy: a photo's copy would cost its full size again.
+    const QImage part = area == image_.rect() ? image_ : image_.copy(area);
+    return over_fill_colour(part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// The see-through parts over the fill colour, one premultiplied blend a pixel.
+QImage ImageComponent::over_fill_colour(const QImage& image) const
+{
     // Most pictures have no see-through pixel; Qt converts those much faster.
-    if (is_opaque(image_))
-        return image_.convertToFormat(QImage::Format_RGB32);
-    // The see-through parts over the fill colour, one premultiplied blend a pixel.
+    if (is_opaque(image))
+        return image.convertToFormat(QImage::Format_RGB32);
     const QRgb fill = rgb_from_value(fill_colour_);
-    QImage picture(image_.size(), QImage::Format_RGB32);
-    const int width = image_.width();
-    for (int y = 0; y < image_.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    QImage picture(image.size(), QImage::Format_RGB32);
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = from[x];

@@ -76,10 +76,16 @@ public:
 
     // An opaque picture; fails when there is no image.
     std::optional<QImage> GetPicture() const;
+    // The area `source` of the image (in its pixels, rounded to whole ones)
+    // scaled to `size`, as GetPicture would give it; parts of the area
+    // outside the image are the fill colour. Fails when there is no image or
+    // either size is empty.
+    std::optional<QImage> GetPicture(const QRectF& source, const QSize& size) const;
 
 private:
     ImageResult decode_from(QImageReader& reader);
     ImageResult require_image() const;
+    QImage over_fill_colour(const QImage& image) const;
 
     QImage image_;   // ARGB32, premultiplied
     QImage loaded_;  // as of the last load

@@ -2,9 +2,11 @@
 // The main window `article`: the template list, the versions of the chosen
 // template, the preview with its hit areas, the web pane with the version
 // query, and the way out of the program. It is also the cover host the
-// renderer reads and sets controls through.
+// renderer reads and sets controls through, and the host the editors report
+// back to.
 #include "mainwindow/web_panes.h"
 #include "model/app_state.h"
+#include "pictureeditor/picture_editor_host.h"
 #include "render/cover_host.h"
 #include "render/object_routines.h"
 #include "widgets/busy_pointer.h"
@@ -33,7 +35,7 @@ class Surface;
 class TemplateList;
 class Timer;
 
-class Article : public QWidget, public CoverHost, public TextEditorHost {
+class Article : public QWidget, public CoverHost, public TextEditorHost, public PictureEditorHost {
     Q_OBJECT
 public:
     // Runs the startup sequence; the window is shown by the caller. Covers
@@ -121,10 +123,13 @@ public:
     // TextEditorHost
     std::optional<int32_t> cover_colour_at(QPoint twips) override;
 
+    // PictureEditorHost
+    pugi::xml_node current_version() override;
+    QString temppic_folder() override;
+
 signals:
-    // Entry points of the picture editor and the settings window, which are
-    // not part of this window: they are shown by whoever listens.
-    void picture_editor_requested(int object_num, const QString& path);
+    // Entry point of the settings window, which is not part of this window:
+    // it is shown by whoever listens.
     void settings_requested();
 
 protected:

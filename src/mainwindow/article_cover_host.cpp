@@ -1,7 +1,9 @@
-// The controls the renderer reads and sets while it draws a cover.
+// The controls the renderer reads and sets while it draws a cover, and what
+// the picture editor asks of the window.
 #include "mainwindow/article.h"
 
 #include "mainwindow/template_list.h"
+#include "model/temppic.h"
 #include "platform/dialogs.h"
 #include "render/pictures.h"
 #include "render/surface.h"
@@ -132,6 +134,16 @@ QString Article::application_title() const
 QString Article::program_folder() const
 {
     return app_.program_folder;
+}
+
+pugi::xml_node Article::current_version()
+{
+    return app_.current_version;
+}
+
+QString Article::temppic_folder()
+{
+    return framed_picture_folder(app_.program_folder, app_.appdata_dir);
 }
 
 }  // namespace tarvelo

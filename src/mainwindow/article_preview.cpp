@@ -8,6 +8,7 @@
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "output/picform.h"
+#include "pictureeditor/picedit.h"
 #include "platform/dialogs.h"
 #include "render/fit_to_box.h"
 #include "render/render_cover.h"
@@ -187,7 +188,10 @@ void Article::gpic_MouseUp(int index, Qt::MouseButton button)
                           QStringLiteral("Error"), MessageIcon::warning);
         return;
     }
-    emit picture_editor_requested(index, *path);
+    PicEdit editor(app_, *this, this);
+    set_tag(&editor, QString::number(index));
+    set_tag(editor.orginal(), *path);
+    editor.exec();
 }
 
 void Article::Coll_Click()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace tarvelo {
 
@@ -23,6 +24,29 @@ QString find_temppic_file(const QString& program_folder, const QString& appdata_
         const QString path = QDir(temppic_folder(base)).filePath(name);
         if (QFileInfo(path).isFile())
             return path;
+    }
+    return {};
+}
+
+namespace {
+
+// Asked of the folder itself: permission bits say nothing of a read-only
+// mount, and root passes every permission check.
+bool can_write_into(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath("probe-XXXXXX"));
+    return probe.open();
+}
+
+}  // namespace
+
+QString framed_picture_folder(const QString& program_folder, const QString& appdata_dir)
+{
+    for (const QString& base : {program_folder, appdata_dir}) {
+        if (!base.isEmpty() && can_write_into(temppic_folder(base)))
+            return temppic_folder(base);
     }
     return {};
 }

@@ -13,4 +13,8 @@ bool is_bare_picture_name(const QString& name);
 // the name is not bare.
 QString find_temppic_file(const QString& program_folder, const QString& appdata_dir, const QString& name);
 
+// The temppic that framed pictures are written to: the program folder's when
+// it can be made and written, else the workspace's; empty when neither can.
+QString framed_picture_folder(const QString& program_folder, const QString& appdata_dir);
+
 }  // namespace tarvelo

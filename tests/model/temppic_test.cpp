@@ -4,6 +4,7 @@
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,4 +27,21 @@ TEST(Temppic, BareNamesAreFoundInTheProgramFolderFirstThenTheWorkspace)
     EXPECT_EQ(find_temppic_file(program.path(), workspace.path(), "cover..1.jpg"), dotted);
     for (const char* name : {"", ".", "..", "../outside.jpg", "..\\outside.jpg", "missing.jpg"})
         EXPECT_TRUE(find_temppic_file(program.path(), workspace.path(), name).isEmpty()) << name;
+}
+
+TEST(Temppic, FramedPicturesGoToTheProgramFolderUnlessItCannotBeWritten)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath("program");
+    const QString workspace = root.filePath("workspace");
+    QDir().mkpath(program);
+    EXPECT_EQ(framed_picture_folder(program, workspace), temppic_folder(program));
+    EXPECT_TRUE(QFileInfo(temppic_folder(program)).isDir());
+    EXPECT_TRUE(QDir(temppic_folder(program)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A program folder that is a file can hold no folder at all.
+    const QString blocked = root.filePath("blocked");
+    test::write_file(blocked, "");
+    EXPECT_EQ(framed_picture_folder(blocked, workspace), temppic_folder(workspace));
+    EXPECT_TRUE(framed_picture_folder(blocked, blocked).isEmpty());
 }

@@ -1,0 +1,197 @@
+#include "pictureeditor/picedit.h"
+
+#include "pictureeditor/scroll_limits.h"
+#include "widgets/controls.h"
+#include "widgets/form_services.h"
+#include "widgets/picture_boxes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolBar>
+
+namespace tarvelo {
+namespace {
+
+struct PicbarButton {
+    const char* key;
+    const char* caption;
+    const char* tooltip;
+};
+
+// In toolbar order; the keys are what the click handler tells apart.
+const PicbarButton picbar_buttons[] = {
+    {"reset", "איפוס", "בטל את כל השינויים בתמונה"},
+    {"morebright", "בהירות", "הבהר את התמונה"},
+    {"lessbright", "בהירות", "החשך את התמונה"},
+    {"morecont", "ניגודיות", "הגבר את הניגודיות"},
+    {"lesscont", "ניגודיות", "הפחת את הניגודיות"},
+    {"sepia", "גוון", "צבע את התמונה בגוון לבחירתך"},
+    {"EdgeDetect", "קצוות", "הצג את קווי המתאר של התמונה"},
+};
+
+QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation, const QRect& geometry,
+                            const QString& tooltip)
+{
+    auto* bar = make_control<QScrollBar>(parent, name, geometry);
+    bar->setOrientation(orientation);
+    // The picture runs left to right whatever the window's reading direction.
+    bar->setLayoutDirection(Qt::LeftToRight);
+    // Clicking a bar makes it the active control, and its keys move it.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setToolTip(tooltip);
+    return bar;
+}
+
+}  // namespace
+
+PicEdit::PicEdit(AppState& app, PictureEditorHost& host, QWidget* parent)
+    : QDialog(parent), app_(app), host_(host)
+{
+    build_controls();
+    connect_controls();
+    Form_Load();
+}
+
+PicEdit::~PicEdit() = default;
+
+// The design, in twips: the framing on the left, the choices on the right,
+// the adjustments along the foot.
+void PicEdit::build_controls()
+{
+    setObjectName("picedit");
+    set_tag(this, {});
+    setWindowTitle(QStringLiteral("עצוב תמונה"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedSize(twips_rect(0, 0, 10200, 6900).size());
+
+    Frame2_ = make_control<QFrame>(this, "Frame2", twips_rect(0, 0, 5415, 5700));
+    siz_ = make_control<QLabel>(Frame2_, "siz", twips_rect(720, 600, 4695, 360));
+    siz_->setToolTip(QStringLiteral("גודל המסגרת בשער, בנקודות"));
+    scrollv_ = make_scroll_bar(Frame2_, "scrollv", Qt::Vertical, twips_rect(360, 1080, 255, 3135),
+                               QStringLiteral("הזז את התמונה למעלה ולמטה"));
+    scrollh_ = make_scroll_bar(Frame2_, "scrollh", Qt::Horizontal, twips_rect(720, 4320, 4695, 255),
+                               QStringLiteral("הזז את התמונה לצדדים"));
+    for (QScrollBar* bar : {scrollh_, scrollv_}) {
+        bar->setSingleStep(100);
+        bar->setPageStep(2000);
+    }
+    Label1_ = make_control<QLabel>(Frame2_, "Label1", twips_rect(720, 4800, 4695, 300));
+    Label1_->setText(QStringLiteral("שינוי גודל תמונה:"));
+    zoom_ = make_scroll_bar(Frame2_, "zoom", Qt::Horizontal, twips_rect(720, 5160, 4695, 255),
+                            QStringLiteral("הגדל את התמונה בתוך המסגרת"));
+    set_scroll_limits(*zoom_, 10, 1);
+    zoom_->setPageStep(20);
+    zoom_->setValue(10);
+
+    // Over Frame2 rather than in it: a wide object's preview may reach past the frame.
+    orginal_size_ = QSizeF(2775, 3135);
+    orginal_ = new PersistentPictureBox(palette().color(QPalette::Window), this);
+    orginal_->setObjectName("orginal");
+    set_tag(orginal_, {});
+    place_orginal();
+    PiP_ = new PersistentPictureBox(Qt::white, this);
+    PiP_->setObjectName("PiP");
+    set_tag(PiP_, {});
+    PiP_->hide();
+
+    Frame1_ = make_control<QGroupBox>(this, "Frame1", twips_rect(6840, 240, 3120, 1560));
+    Frame1_->setTitle(QStringLiteral("מיקום התמונה"));
+    const char* mode_captions[] = {"מתוח", "מותאם לגובה", "מותאם לרוחב"};
+    for (int mode = 0; mode < 3; ++mode) {
+        picstat_[mode] = make_control<QRadioButton>(Frame1_, "picstat", twips_rect(120, 360 + 360 * mode, 2880, 300));
+        picstat_[mode]->setProperty("Index", mode);
+        picstat_[mode]->setText(QString::fromUtf8(mode_captions[mode]));
+    }
+    picstat_[0]->setToolTip(QStringLiteral("כל התמונה, מתוחה למסגרת"));
+    picstat_[1]->setToolTip(QStringLiteral("התמונה ממלאת את גובה המסגרת"));
+    picstat_[2]->setToolTip(QStringLiteral("התמונה ממלאת את רוחב המסגרת"));
+
+    loadpic_ = make_button(this, "loadpic", QStringLiteral("טען תמונה..."), twips_rect(6840, 2040, 3120, 480));
+    loadpic_->setToolTip(QStringLiteral("בחר קובץ תמונה אחר"));
+    flip_ = make_control<QCheckBox>(this, "flip", twips_rect(6840, 2700, 3120, 360));
+    flip_->setText(QStringLiteral("הפוך תמונה"));
+    flip_->setToolTip(QStringLiteral("הפוך את התמונה בין ימין לשמאל"));
+
+    cansul_ = make_button(this, "cansul", QStringLiteral("סגור"), twips_rect(6840, 4920, 1500, 480));
+    cansul_->setToolTip(QStringLiteral("סגור בלי לשנות את השער"));
+    putpic_ = make_button(this, "putpic", QStringLiteral("עדכן"), twips_rect(8460, 4920, 1500, 480));
+    putpic_->setToolTip(QStringLiteral("הכנס את התמונה הממוסגרת לשער"));
+    putpic_->setDefault(true);
+
+    build_picbar();
+}
+
+void PicEdit::build_picbar()
+{
+    Picbar_ = make_control<QToolBar>(this, "Picbar", twips_rect(0, 5880, 10200, 960));
+    Picbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Picbar_->setIconSize(QSize(24, 24));
+    const QDir piclist(QDir(app_.program_folder).filePath("images/picbar"));
+    for (const PicbarButton& button : picbar_buttons) {
+        QAction* action = Picbar_->addAction(QIcon(piclist.filePath(QString::fromLatin1(button.key) + ".png")),
+                                             QString::fromUtf8(button.caption));
+        action->setObjectName(button.key);
+        action->setToolTip(QString::fromUtf8(button.tooltip));
+        connect(action, &QAction::triggered, this, [this, key = QString::fromLatin1(button.key)] {
+            Picbar_ButtonClick(key);
+        });
+    }
+}
+
+void PicEdit::connect_controls()
+{
+    // A bar's value that moves while its thumb is held is the bar's Scroll
+    // event; any other change of value is its Change event.
+    auto route = [this](QScrollBar* bar, void (PicEdit::*change)(), void (PicEdit::*scroll)()) {
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, bar, change, scroll] { (this->*(bar->isSliderDown() ? scroll : change))(); });
+    };
+    route(zoom_, &PicEdit::zoom_Change, &PicEdit::zoom_Scroll);
+    route(scrollh_, &PicEdit::scrollh_Change, &PicEdit::scrollh_Scroll);
+    route(scrollv_, &PicEdit::scrollv_Change, &PicEdit::scrollv_Scroll);
+    for (int mode = 0; mode < 3; ++mode)
+        connect(picstat_[mode], &QRadioButton::clicked, this, [this, mode] { picstat_Click(mode); });
+    connect(loadpic_, &QPushButton::clicked, this, &PicEdit::loadpic_Click);
+    connect(flip_, &QCheckBox::clicked, this, &PicEdit::flip_Click);
+    connect(putpic_, &QPushButton::clicked, this, &PicEdit::putpic_Click);
+    connect(cansul_, &QPushButton::clicked, this, &PicEdit::cansul_Click);
+}
+
+void PicEdit::Form_Load()
+{
+    scale_form(*this);
+    apply_language(*this, app_);
+}
+
+void PicEdit::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    Form_Activate();
+}
+
+void PicEdit::place_orginal()
+{
+    orginal_->setGeometry(pixels(720), pixels(1080), pixels(orginal_size_.width()), pixels(orginal_size_.height()));
+}
+
+const QImage& PicEdit::framed_picture() const
+{
+    return PiP_->persistent_image();
+}
+
+void PicEdit::cansul_Click()
+{
+    reject();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,118 @@
+#pragma once
+// The picture editor `picedit`: frames a picture file to one picture object
+// (stretched, fit to height, fit to width), zooms and moves the window over
+// it, adjusts its colours, and commits the framed picture at the object's
+// size into temppic. Opened modally with the object number in its Tag and
+// the picture file in the Tag of `orginal`.
+#include "imaging/image_component.h"
+#include "model/app_state.h"
+#include "pictureeditor/picture_editor_host.h"
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QToolBar;
+
+namespace tarvelo {
+
+class PersistentPictureBox;
+
+class PicEdit : public QDialog {
+    Q_OBJECT
+public:
+    PicEdit(AppState& app, PictureEditorHost& host, QWidget* parent);
+    ~PicEdit() override;
+
+    // The preview of the framed picture, whose Tag holds the picture file.
+    PersistentPictureBox* orginal() const { return orginal_; }
+    // The framed picture at the object's pixel size.
+    const QImage& framed_picture() const;
+    const ImageComponent& work_image() const { return work_image_; }
+
+    double obj_w() const { return obj_w_; }
+    int16_t obj_h() const { return obj_h_; }
+    double obj_ratio() const { return obj_ratio_; }
+    double frame_w() const { return frame_w_; }
+    double frame_h() const { return frame_h_; }
+    float zoom_factor() const { return zoom_factor_; }
+    // The design size of `orginal`, in twips.
+    QSizeF orginal_size_twips() const { return orginal_size_; }
+
+    // Event handlers and form procedures, under the names of their controls.
+    void Form_Activate();
+    [[nodiscard]] ImageResult Paintnorm();
+    void picstat_Click(int mode);
+    void draw_frame_view();
+    void zoom_Change();
+    void zoom_Scroll();
+    void scrollh_Change();
+    void scrollh_Scroll();
+    void scrollv_Change();
+    void scrollv_Scroll();
+    void loadpic_Click();
+    void Picbar_ButtonClick(const QString& key);
+    void flip_Click();
+    void putpic_Click();
+    void cansul_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build_controls();
+    void build_picbar();
+    void connect_controls();
+    void Form_Load();
+    void place_orginal();
+    [[nodiscard]] ImageResult read_object_size();
+    void refresh_view_copy();
+    void paint_framed_picture(const ImageComponent& image, double scale_x, double scale_y);
+    QSize object_size() const;
+    bool is_active(const QWidget* control) const;
+    void report_failure(const QString& what, const ImageError& failure);
+    [[nodiscard]] ImageResult write_framed_picture(QString& name);
+
+    AppState& app_;
+    PictureEditorHost& host_;
+    bool activated_ = false;
+
+    ImageComponent work_image_;
+    // A copy scaled down to what the frame can show at the object's size, for
+    // drawing on screen; the commit frames the full picture.
+    ImageComponent view_copy_;
+    bool using_view_copy_ = false;
+
+    double obj_w_ = 0;
+    int16_t obj_h_ = 0;
+    double obj_ratio_ = 0;
+    double frame_w_ = 0;
+    double frame_h_ = 0;
+    float zoom_factor_ = 1;
+    QSizeF orginal_size_;
+
+    PersistentPictureBox* orginal_ = nullptr;
+    PersistentPictureBox* PiP_ = nullptr;
+    QFrame* Frame2_ = nullptr;
+    QScrollBar* scrollh_ = nullptr;
+    QScrollBar* scrollv_ = nullptr;
+    QScrollBar* zoom_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* siz_ = nullptr;
+    QGroupBox* Frame1_ = nullptr;
+    std::array<QRadioButton*, 3> picstat_{};
+    QPushButton* loadpic_ = nullptr;
+    QCheckBox* flip_ = nullptr;
+    QToolBar* Picbar_ = nullptr;
+    QPushButton* putpic_ = nullptr;
+    QPushButton* cansul_ = nullptr;
+};
+
+}  // namespace tarvelo

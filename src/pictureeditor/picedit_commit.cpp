@@ -1,0 +1,62 @@
+// Committing: the framed picture, drawn from the full picture at the
+// object's pixel size, goes into temppic as a JPEG and its name into the
+// version being edited.
+#include "model/conversions.h"
+#include "model/document_store.h"
+#include "model/temppic.h"
+#include "pictureeditor/framed_picture_name.h"
+#include "pictureeditor/picedit.h"
+#include "platform/dialogs.h"
+#include "widgets/busy_pointer.h"
+#include "widgets/picture_boxes.h"
+#include "widgets/tag.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tarvelo {
+
+ImageResult PicEdit::write_framed_picture(QString& name)
+{
+    BusyPointer busy;
+    const QString folder = host_.temppic_folder();
+    if (folder.isEmpty())
+        return ImageError{QStringLiteral("No temppic folder can be written, neither in the program folder nor in "
+                                         "the workspace.")};
+    // A bare name is looked up in both temppic folders, so it must be new to both.
+    name = framed_picture_name(tag(orginal_), [&](const QString& candidate) {
+        return QFileInfo::exists(QDir(folder).filePath(candidate)) ||
+               !find_temppic_file(app_.program_folder, app_.appdata_dir, candidate).isEmpty();
+    });
+    if (name.isEmpty())
+        return ImageError{QStringLiteral("There is no free file name left in %1.").arg(folder)};
+    // The screen may have shown a scaled copy; the file gets the full picture's pixels.
+    paint_framed_picture(work_image_, 1, 1);
+    ImageComponent output;
+    if (ImageResult failed = output.LoadFromPicture(framed_picture()))
+        return failed;
+    (void)output.SetJpegQuality(80);
+    (void)output.SetFormat(static_cast<int16_t>(ImageFormat::jpeg));
+    return output.SaveFile(QDir(folder).filePath(name));
+}
+
+// A picture that cannot be written is not recorded: the editor stays open
+// with the reason, instead of naming a file that does not exist.
+void PicEdit::putpic_Click()
+{
+    QString name;
+    if (const ImageResult failed = write_framed_picture(name)) {
+        report_failure(QStringLiteral("The framed picture cannot be saved."), *failed);
+        return;
+    }
+    {
+        BusyPointer busy;
+        const int16_t num = to_int16(tag(this).toStdString()).value_or(0);
+        ensure_picture(host_.current_version(), num).text().set(name.toUtf8().constData());
+        host_.mark_edited();
+        host_.viewpic();
+    }
+    accept();
+}
+
+}  // namespace tarvelo
