@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace tarvelo {
@@ -170,13 +171,18 @@ void PicEdit::Form_Load()
     apply_language(*this, app_);
 }
 
+// Once the window is on screen, as the modal loop runs: Form_Activate lets
+// pending events run, and a click among them must find the loop there to end.
 void PicEdit::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (activated_)
         return;
     activated_ = true;
-    Form_Activate();
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
 }
 
 void PicEdit::place_orginal()

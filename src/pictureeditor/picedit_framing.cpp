@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <algorithm>
 #include <string>
 
@@ -66,7 +65,7 @@ void PicEdit::Form_Activate()
     if (failed) {
         // Nothing to frame: say why and go back to the cover.
         report_failure(QStringLiteral("The picture cannot be framed."), *failed);
-        QTimer::singleShot(0, this, &QDialog::reject);
+        reject();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "mainwindow/preview_box.h"
 #include "model/document_store.h"
 #include "output/picform.h"
+#include "pictureeditor/picedit.h"
 #include "support/test_files.h"
 #include "widgets/tag.h"
 
@@ -104,7 +105,9 @@ TEST_F(ArticleTest, RightClickRemovesThePictureWithoutAsking)
 TEST_F(ArticleTest, APictureClickOpensThePictureEditorOnlyOnAnExistingFile)
 {
     const QString picture = root.filePath("photo.png");
-    write_file(picture, "not really a picture");
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(picture));
     const std::pair<std::optional<QString>, bool> choices[] = {
         {std::nullopt, false},
         {root.filePath("deleted.png"), false},
@@ -115,17 +118,23 @@ TEST_F(ArticleTest, APictureClickOpensThePictureEditorOnlyOnAnExistingFile)
     for (const auto& [choice, opens] : choices) {
         SCOPED_TRACE(choice.value_or("cancelled").toStdString());
         answers.calls.clear();
-        QSignalSpy editor(window.get(), &Article::picture_editor_requested);
         answers.file_answers = {choice};
+        // Seen from inside the editor's modal loop, then closed without a change.
+        QStringList editor_tags;
+        QTimer look;
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto* editor = qobject_cast<PicEdit*>(QApplication::activeModalWidget())) {
+                editor_tags << tag(editor) << tag(editor->orginal());
+                editor->reject();
+            }
+        });
+        look.start(0);
         QTest::mouseClick(window->gpic().at(3), Qt::LeftButton);
         const auto files = answers.calls_of("open_file");
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].text, "All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif");
-        ASSERT_EQ(editor.size(), opens ? 1 : 0);
-        if (opens) {
-            EXPECT_EQ(editor[0][0].toInt(), 3);
-            EXPECT_EQ(editor[0][1].toString(), picture);
-        }
+        EXPECT_EQ(editor_tags, opens ? QStringList({"3", picture}) : QStringList());
         EXPECT_TRUE(window->edited_mark_empty());
     }
 }

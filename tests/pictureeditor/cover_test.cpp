@@ -1,0 +1,95 @@
+// The whole road of a photo: chosen on the main window, framed and committed
+// in the editor, saved with the version, and drawn on the cover after the
+// program starts again.
+#include "mainwindow/article.h"
+#include "mainwindow/hit_area.h"
+#include "mainwindow/template_list.h"
+#include "model/document_store.h"
+#include "output/picform.h"
+#include "pictureeditor/picedit.h"
+#include "platform/scripted_dialogs.h"
+#include "support/test_files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tarvelo::test {
+namespace {
+
+void choose_template(Article& window, const QString& name)
+{
+    auto* list = window.findChild<TemplateList*>("tavnit");
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list->setCurrentItem(items.first());
+    window.tavnit_Click();
+}
+
+// The photo's orange, through a JPEG.
+bool photo_colour(QRgb pixel)
+{
+    return std::abs(qRed(pixel) - 240) + std::abs(qGreen(pixel) - 130) + std::abs(qBlue(pixel) - 20) <= 12;
+}
+
+TEST(PictureOnTheCover, ACommittedPhotoIsSavedAndDrawnAfterARestart)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath("program");
+    QDir().mkpath(program + "/templates");
+    QDir().mkpath(root.filePath("appdata"));
+    ASSERT_TRUE(QFile::copy(test_data("pictureeditor/frame.xml"), program + "/templates/frame.xml"));
+    qputenv("appdata", root.filePath("appdata").toLocal8Bit());
+    ScriptedDialogs answers;
+    ScopedDialogs scoped(answers);
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(qRgb(240, 130, 20));
+    const QString source = root.filePath("holiday.png");
+    ASSERT_TRUE(photo.save(source));
+    // The picture box: 200 x 150 pixels at (100, 100).
+    const QPoint inside(200, 175);
+
+    {
+        AppState app;
+        app.program_folder = program;
+        Article window(app);
+        window.show();
+        choose_template(window, "frame");
+        EXPECT_FALSE(photo_colour(window.picform()->pic_surface().image().pixel(inside)));
+
+        answers.file_answers = {source};
+        QString object_tag;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<PicEdit*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            QCoreApplication::processEvents();  // the editor frames the photo
+            object_tag = editor->property("Tag").toString();
+            editor->findChild<QPushButton*>("putpic")->click();
+        });
+        QTest::mouseClick(window.gpic().at(2), Qt::LeftButton);
+        EXPECT_EQ(object_tag, "2");
+        EXPECT_STREQ(select_picture(app.current_version, 2).child_value(), "holiday.jpg");
+        EXPECT_TRUE(QFile::exists(program + "/temppic/holiday.jpg"));
+        EXPECT_FALSE(window.edited_mark_empty());
+        EXPECT_TRUE(photo_colour(window.picform()->pic_surface().image().pixel(inside)));
+        window.findChild<QPushButton*>("updttxt")->click();
+        EXPECT_TRUE(window.edited_mark_empty());
+    }
+
+    AppState app;
+    app.program_folder = program;
+    Article window(app);
+    window.show();
+    choose_template(window, "frame");
+    EXPECT_TRUE(photo_colour(window.picform()->pic_surface().image().pixel(inside)));
+    EXPECT_TRUE(answers.calls_of("message").empty());
+    qunsetenv("appdata");
+}
+
+}  // namespace
+}  // namespace tarvelo::test

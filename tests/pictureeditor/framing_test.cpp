@@ -1,0 +1,214 @@
+#include "picedit_fixture.h"
+
+#include "pictureeditor/scroll_limits.h"
+#include "support/test_files.h"
+#include "widgets/picture_boxes.h"
+#include "widgets/tag.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace tarvelo::test {
+namespace {
+
+const QRgb red = qRgb(255, 0, 0);
+const QRgb green = qRgb(0, 255, 0);
+const QRgb blue = qRgb(0, 0, 255);
+const QRgb white = qRgb(255, 255, 255);
+const QRgb yellow = qRgb(255, 255, 0);
+const QRgb magenta = qRgb(255, 0, 255);
+
+QRadioButton* picstat(const PicEdit& editor, int mode)
+{
+    for (QRadioButton* option : editor.findChildren<QRadioButton*>("picstat")) {
+        if (option->property("Index").toInt() == mode)
+            return option;
+    }
+    return nullptr;
+}
+
+QString position_mode(const PicEdit& editor)
+{
+    return tag(editor.findChild<QGroupBox*>("Frame1"));
+}
+
+TEST_F(PicEditTest, TheWorkedExampleFitsASquarePictureToTheWidthOfAWideObject)
+{
+    PicEdit& window = open_editor(write_picture("square.png", banded_square()));
+    EXPECT_EQ(window.windowTitle(), "עצוב תמונה");
+    EXPECT_DOUBLE_EQ(window.obj_w(), 300);
+    EXPECT_EQ(window.obj_h(), 200);
+    EXPECT_DOUBLE_EQ(window.obj_ratio(), 1.5);
+    EXPECT_EQ(window.findChild<QLabel*>("siz")->text(), "300 X 200");
+    EXPECT_EQ(window.orginal_size_twips(), QSizeF(4702.5, 3135));
+    EXPECT_DOUBLE_EQ(window.frame_w(), 1200);
+    EXPECT_DOUBLE_EQ(window.frame_h(), 800);
+    EXPECT_EQ(scroll_minimum(*bar("zoom")), 10);
+    EXPECT_EQ(scroll_maximum(*bar("zoom")), 4);
+    EXPECT_EQ(bar("zoom")->value(), 10);
+
+    EXPECT_EQ(position_mode(window), "2");
+    EXPECT_TRUE(picstat(window, 2)->isChecked());
+    EXPECT_EQ(scroll_maximum(*bar("scrollv")), 400);
+    EXPECT_EQ(bar("scrollv")->value(), 200);
+    EXPECT_EQ(bar("scrollh")->value(), 0);
+    for (const char* name : {"scrollh", "scrollv", "zoom"})
+        EXPECT_TRUE(bar(name)->isEnabled()) << name;
+
+    // The band from row 200 to row 1000, scaled to 300 x 200.
+    ASSERT_EQ(window.framed_picture().size(), QSize(300, 200));
+    EXPECT_TRUE(near_colour(framed_at(150, 0), yellow));
+    EXPECT_TRUE(near_colour(framed_at(150, 100), green));
+    EXPECT_TRUE(near_colour(framed_at(150, 199), magenta));
+    EXPECT_FALSE(window.orginal()->persistent_image().isNull());
+
+    move_bar("zoom", 4);
+    EXPECT_FLOAT_EQ(window.zoom_factor(), 0.4f);
+    // The window is 480 x 320 and keeps its top-left corner.
+    EXPECT_EQ(scroll_maximum(*bar("scrollh")), 720);
+    EXPECT_EQ(scroll_maximum(*bar("scrollv")), 880);
+    EXPECT_TRUE(near_colour(framed_at(150, 0), yellow));
+    EXPECT_TRUE(near_colour(framed_at(150, 199), green));
+}
+
+TEST_F(PicEditTest, APictureWithTheObjectsProportionsFitsToHeightWithNothingToScroll)
+{
+    PicEdit& window = open_editor(write_picture("exact.png", quadrants(600, 400)));
+    EXPECT_EQ(position_mode(window), "1");
+    EXPECT_EQ(scroll_maximum(*bar("scrollh")), 0);
+    EXPECT_EQ(bar("scrollh")->value(), 0);
+    EXPECT_EQ(scroll_maximum(*bar("zoom")), 6);
+    EXPECT_TRUE(near_colour(framed_at(2, 2), red));
+    EXPECT_TRUE(near_colour(framed_at(297, 197), white));
+}
+
+TEST_F(PicEditTest, StretchedShowsTheWholePictureDistortedWithTheBarsDisabled)
+{
+    PicEdit& window = open_editor(write_picture("tall.png", quadrants(400, 1000)));
+    picstat(window, 0)->click();
+    EXPECT_EQ(position_mode(window), "0");
+    for (const char* name : {"scrollh", "scrollv", "zoom"}) {
+        EXPECT_FALSE(bar(name)->isEnabled()) << name;
+        EXPECT_EQ(bar(name)->value(), std::string(name) == "zoom" ? 10 : 0) << name;
+    }
+    EXPECT_TRUE(near_colour(framed_at(5, 5), red));
+    EXPECT_TRUE(near_colour(framed_at(294, 5), green));
+    EXPECT_TRUE(near_colour(framed_at(5, 194), blue));
+    EXPECT_TRUE(near_colour(framed_at(294, 194), white));
+}
+
+TEST_F(PicEditTest, FitToHeightOnANarrowPictureLeavesUncoveredStripsBesideIt)
+{
+    PicEdit& window = open_editor(write_picture("narrow.png", quadrants(400, 1200)));
+    EXPECT_EQ(position_mode(window), "2");
+    picstat(window, 1)->click();
+    // The frame is 1800 wide over a picture of 400: the range runs below 0.
+    EXPECT_EQ(scroll_maximum(*bar("scrollh")), -1400);
+    EXPECT_EQ(bar("scrollh")->value(), -700);
+    EXPECT_TRUE(near_colour(framed_at(120, 50), red));
+    EXPECT_TRUE(near_colour(framed_at(170, 50), green));
+    EXPECT_EQ(framed_at(10, 100), white);
+    EXPECT_EQ(framed_at(290, 50), white);
+}
+
+TEST_F(PicEditTest, ValuesSetByCodeDoNotRepaintWhileTheUsersMovesDo)
+{
+    PicEdit& window = open_editor(write_picture("square.png", banded_square()));
+    window.findChild<QPushButton*>("putpic")->setFocus();
+    bar("scrollv")->setValue(0);
+    bar("zoom")->setValue(4);
+    EXPECT_FLOAT_EQ(window.zoom_factor(), 0.4f);
+    EXPECT_TRUE(near_colour(framed_at(150, 0), yellow));
+    EXPECT_TRUE(near_colour(framed_at(150, 199), magenta));
+
+    // Dragging a thumb repaints whichever control is active.
+    bar("scrollv")->setSliderDown(true);
+    bar("scrollv")->setValue(1);
+    bar("scrollv")->setSliderDown(false);
+    EXPECT_TRUE(near_colour(framed_at(150, 0), red));
+    EXPECT_TRUE(near_colour(framed_at(150, 199), green));
+
+    move_bar("scrollv", 205);
+    EXPECT_TRUE(near_colour(framed_at(150, 0), yellow));
+    EXPECT_TRUE(near_colour(framed_at(150, 100), green));
+}
+
+TEST_F(PicEditTest, ZoomingOutAtTheFarEdgeDrawsTheWindowBackInsideThePicture)
+{
+    open_editor(write_picture("quadrants.png", quadrants(1200, 1200)));
+    move_bar("zoom", 4);
+    move_bar("scrollh", 720);
+    EXPECT_TRUE(near_colour(framed_at(295, 10), green));
+    move_bar("zoom", 10);
+    EXPECT_EQ(bar("scrollh")->value(), 0);
+    EXPECT_TRUE(near_colour(framed_at(5, 10), red));
+    EXPECT_TRUE(near_colour(framed_at(295, 10), green));
+}
+
+TEST_F(PicEditTest, ACancelledMissingOrUnreadableChoiceLeavesTheEditorAsItWas)
+{
+    const QString square = write_picture("square.png", banded_square());
+    const QString unreadable = root.filePath("text.png");
+    write_file(unreadable, "not a picture");
+    PicEdit& window = open_editor(square);
+    picstat(window, 0)->click();
+    const std::optional<QString> choices[] = {std::nullopt, root.filePath("missing.png"), unreadable};
+    for (const std::optional<QString>& choice : choices) {
+        SCOPED_TRACE(choice.value_or("cancelled").toStdString());
+        answers.calls.clear();
+        answers.file_answers = {choice};
+        window.findChild<QPushButton*>("loadpic")->click();
+        ASSERT_EQ(answers.calls_of("open_file").size(), 1u);
+        EXPECT_EQ(answers.calls_of("open_file")[0].text,
+                  "All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif");
+        EXPECT_EQ(tag(window.orginal()), square);
+        EXPECT_EQ(position_mode(window), "0");
+        EXPECT_TRUE(near_colour(framed_at(150, 0), red));
+        EXPECT_EQ(answers.calls_of("message").size(), choice == unreadable ? 1u : 0u);
+    }
+
+    answers.file_answers = {write_picture("other.png", quadrants(600, 400))};
+    window.findChild<QPushButton*>("loadpic")->click();
+    EXPECT_EQ(position_mode(window), "1");
+    EXPECT_TRUE(near_colour(framed_at(2, 2), red));
+    EXPECT_TRUE(near_colour(framed_at(297, 2), green));
+}
+
+TEST_F(PicEditTest, APictureThatCannotBeReadClosesTheEditorWithTheReason)
+{
+    const QString unreadable = root.filePath("broken.jpg");
+    write_file(unreadable, "not a picture");
+    PicEdit& window = open_editor(unreadable);
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(answers.calls_of("message").size(), 1u);
+    EXPECT_TRUE(answers.calls_of("message")[0].text.startsWith("The picture cannot be framed."));
+}
+
+// A photo of today's cameras is framed on a screen copy; the commit still
+// comes from the full picture, at the object's size.
+TEST_F(PicEditTest, ALargePhotoFramesZoomsAndScrollsAndCommitsAtTheObjectsSize)
+{
+    PicEdit& window = open_editor(write_picture("camera.jpg", quadrants(6000, 4000)));
+    EXPECT_EQ(position_mode(window), "1");
+    EXPECT_EQ(scroll_maximum(*bar("zoom")), 2);
+    move_bar("zoom", 2);
+    move_bar("scrollh", 2400);
+    move_bar("scrollv", 1600);
+    const std::pair<QPoint, QRgb> probes[] = {
+        {{75, 50}, red}, {{225, 50}, green}, {{75, 150}, blue}, {{225, 150}, white}};
+    for (const auto& [at, colour] : probes)
+        EXPECT_TRUE(near_colour(framed_at(at.x(), at.y()), colour)) << at.x() << "," << at.y();
+
+    window.findChild<QPushButton*>("putpic")->click();
+    const QImage committed(host.folder + "/camera.jpg");
+    ASSERT_EQ(committed.size(), QSize(300, 200));
+    for (const auto& [at, colour] : probes)
+        EXPECT_TRUE(near_colour(committed.pixel(at), colour)) << at.x() << "," << at.y();
+}
+
+}  // namespace
+}  // namespace tarvelo::test
