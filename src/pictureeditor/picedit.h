@@ -7,6 +7,7 @@
 #include "imaging/image_component.h"
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
+#include "pictureeditor/screen_copies.h"
 
 #include <QDialog>
 #include <array>
@@ -73,7 +74,7 @@ private:
     void Form_Load();
     void place_orginal();
     [[nodiscard]] ImageResult read_object_size();
-    void refresh_view_copy();
+    void refresh_screen_copies();
     void paint_framed_picture(const ImageComponent& image, double scale_x, double scale_y);
     QSize object_size() const;
     bool is_active(const QWidget* control) const;
@@ -85,10 +86,9 @@ private:
     bool activated_ = false;
 
     ImageComponent work_image_;
-    // A copy scaled down to what the frame can show at the object's size, for
-    // drawing on screen; the commit frames the full picture.
-    ImageComponent view_copy_;
-    bool using_view_copy_ = false;
+    // What the screen is drawn from; the commit frames the full picture.
+    ScreenCopies screen_copies_;
+    double smallest_scale_ = 1;  // of the full picture, that the widest window needs
 
     double obj_w_ = 0;
     int16_t obj_h_ = 0;

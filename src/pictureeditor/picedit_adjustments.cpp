@@ -30,7 +30,7 @@ void PicEdit::Picbar_ButtonClick(const QString& key)
         (void)work_image_.Tint(100, *tint);
     else if (key == u"EdgeDetect")
         (void)work_image_.DetectEdges();
-    refresh_view_copy();
+    refresh_screen_copies();
     draw_frame_view();
 }
 
@@ -39,7 +39,7 @@ void PicEdit::flip_Click()
 {
     BusyPointer busy;
     (void)work_image_.FlipImage();
-    refresh_view_copy();
+    refresh_screen_copies();
     draw_frame_view();
 }
 

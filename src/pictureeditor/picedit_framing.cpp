@@ -25,9 +25,6 @@ namespace {
 // Objects are measured in the cover's pixels.
 constexpr double twips_per_pixel = Surface::screen_twips_per_pixel;
 
-// Below this share of the picture's width a screen copy pays for itself.
-constexpr double view_copy_threshold = 0.5;
-
 int rounded(double value)
 {
     return round_to_int32(value).value_or(0);
@@ -95,16 +92,8 @@ ImageResult PicEdit::Paintnorm()
     const int zoom_limit = q > 1 ? 10 : rounded(round_half_even(q * 10 + 1));
     set_scroll_limits(*zoom_, 10, zoom_limit);
 
-    // At the deepest zoom the window still has as many pixels as the object
-    // on screen, so a copy at this scale shows all that the frame can.
-    const double view_scale = std::min(1.0, q * 10 / zoom_limit);
-    if (view_scale < view_copy_threshold) {
-        const QSize copy_size(std::max(1, rounded(W * view_scale)), std::max(1, rounded(H * view_scale)));
-        const std::optional<QImage> copy = work_image_.GetPicture(QRectF(0, 0, W, H), copy_size);
-        using_view_copy_ = copy && !view_copy_.LoadFromPicture(*copy);
-    } else {
-        using_view_copy_ = false;
-    }
+    smallest_scale_ = std::min(1.0, q);
+    refresh_screen_copies();
 
     // Compared as products: the quotients of a picture with exactly the
     // object's proportions may differ in their last bit.
@@ -115,14 +104,9 @@ ImageResult PicEdit::Paintnorm()
     return {};
 }
 
-void PicEdit::refresh_view_copy()
+void PicEdit::refresh_screen_copies()
 {
-    if (!using_view_copy_)
-        return;
-    const QSize copy_size(view_copy_.ImageWidth(), view_copy_.ImageHeight());
-    const std::optional<QImage> copy = work_image_.GetPicture(
-        QRectF(0, 0, work_image_.ImageWidth(), work_image_.ImageHeight()), copy_size);
-    using_view_copy_ = copy && !view_copy_.LoadFromPicture(*copy);
+    screen_copies_.make(work_image_, smallest_scale_);
 }
 
 void PicEdit::picstat_Click(int mode)
@@ -177,11 +161,11 @@ void PicEdit::draw_frame_view()
     // past the picture's edge is drawn back inside it, not with a blank strip.
     set_scroll_maximum(*scrollh_, rounded(work_image_.ImageWidth() - zoom_factor_ * frame_w_));
     set_scroll_maximum(*scrollv_, rounded(work_image_.ImageHeight() - zoom_factor_ * frame_h_));
-    if (using_view_copy_)
-        paint_framed_picture(view_copy_, double(view_copy_.ImageWidth()) / work_image_.ImageWidth(),
-                             double(view_copy_.ImageHeight()) / work_image_.ImageHeight());
-    else
-        paint_framed_picture(work_image_, 1, 1);
+    // Enough pixels for the object in the window as it is now zoomed.
+    const double needed = std::max(obj_w_ / (zoom_factor_ * frame_w_), obj_h_ / (zoom_factor_ * frame_h_));
+    const ImageComponent& shown = screen_copies_.for_scale(work_image_, needed);
+    paint_framed_picture(shown, double(shown.ImageWidth()) / work_image_.ImageWidth(),
+                         double(shown.ImageHeight()) / work_image_.ImageHeight());
     orginal_->clear();
     orginal_->paint_picture(PiP_->persistent_image(), QRectF(orginal_->rect()));
 }

@@ -64,13 +64,17 @@ TEST(PictureOnTheCover, ACommittedPhotoIsSavedAndDrawnAfterARestart)
 
         answers.file_answers = {source};
         QString object_tag;
-        QTimer::singleShot(0, [&] {
+        // Inside the editor's modal loop, once it has framed the photo.
+        QTimer commit;
+        QObject::connect(&commit, &QTimer::timeout, [&] {
             auto* editor = qobject_cast<PicEdit*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
-            QCoreApplication::processEvents();  // the editor frames the photo
+            if (!editor || editor->framed_picture().isNull())
+                return;
+            commit.stop();
             object_tag = editor->property("Tag").toString();
             editor->findChild<QPushButton*>("putpic")->click();
         });
+        commit.start(0);
         QTest::mouseClick(window.gpic().at(2), Qt::LeftButton);
         EXPECT_EQ(object_tag, "2");
         EXPECT_STREQ(select_picture(app.current_version, 2).child_value(), "holiday.jpg");

@@ -1,0 +1,134 @@
+// The picture editor on a 24-megapixel photo: opening, zoom and scroll steps,
+// one brightness step, the commit, and the memory it takes.
+#include "bench_timer.h"
+#include "pictureeditor/picedit.h"
+#include "widgets/tag.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class BenchHost : public tarvelo::PictureEditorHost {
+public:
+    explicit BenchHost(QString folder) : folder_(std::move(folder)) {}
+    pugi::xml_node current_version() override { return {}; }
+    void mark_edited() override {}
+    void viewpic() override {}
+    QString temppic_folder() override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+// Soft light, shapes and fine grain, so the JPEG is as costly to decode as a camera's.
+QImage camera_photo(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(60, 110, 190));
+    sky.setColorAt(1, QColor(240, 220, 170));
+    painter.fillRect(photo.rect(), sky);
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 400; ++i) {
+        const QPointF centre(next() % width, next() % height);
+        QRadialGradient blob(centre, 50 + next() % 400);
+        blob.setColorAt(0, QColor::fromRgb(next() | 0xff000000u));
+        blob.setColorAt(1, Qt::transparent);
+        painter.setBrush(blob);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(centre, 450.0, 450.0);
+    }
+    painter.end();
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = static_cast<int>(next() >> 28) - 8;
+            line[x] = qRgb(std::clamp(qRed(line[x]) + grain, 0, 255), std::clamp(qGreen(line[x]) + grain, 0, 255),
+                           std::clamp(qBlue(line[x]) + grain, 0, 255));
+        }
+    }
+    return photo;
+}
+
+long status_kilobytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::string(field).size()));
+    }
+    return 0;
+}
+
+double ms_since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    const QString source = folder.filePath("camera.jpg");
+    camera_photo(6000, 4000).save(source, "jpeg", 90);
+    const double decoded_mb = 6000.0 * 4000 * 4 / (1024 * 1024);
+
+    tarvelo::AppState app;
+    // The size of the weekly cover's main picture: 794 x 871 pixels.
+    app.template_doc.load_string("<template><objects><object num=\"1\" objtype=\"picture\"><objdim left=\"0\" "
+                                 "top=\"0\" width=\"11906\" height=\"13070\"/></object></objects></template>");
+    BenchHost host(folder.path());
+
+    // The peak from here on only: the photo made above is gone.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long start_kb = status_kilobytes("VmRSS:");
+
+    auto started = std::chrono::steady_clock::now();
+    tarvelo::PicEdit editor(app, host, nullptr);
+    tarvelo::set_tag(&editor, "1");
+    tarvelo::set_tag(editor.orginal(), source);
+    editor.show();
+    QCoreApplication::processEvents();
+    tarvelo::bench::report("picedit_open", ms_since(started), "ms");
+
+    auto* zoom = editor.findChild<QScrollBar*>("zoom");
+    auto* scrollh = editor.findChild<QScrollBar*>("scrollh");
+    auto* scrollv = editor.findChild<QScrollBar*>("scrollv");
+    int step = 0;
+    tarvelo::bench::report("picedit_zoom_scroll_step", tarvelo::bench::median_ms(50, [&] {
+        // Zoom in and out over the bar's travel, moving the window between zooms.
+        QScrollBar* bar = step % 3 == 0 ? zoom : step % 3 == 1 ? scrollh : scrollv;
+        bar->setFocus();
+        const int span = bar->maximum() - bar->minimum();
+        bar->setValue(bar->minimum() + span * ((step * 7) % 11) / 10);
+        ++step;
+    }), "ms");
+
+    started = std::chrono::steady_clock::now();
+    editor.Picbar_ButtonClick("morebright");
+    tarvelo::bench::report("picedit_brightness_step", ms_since(started), "ms");
+
+    started = std::chrono::steady_clock::now();
+    editor.findChild<QPushButton*>("putpic")->click();
+    tarvelo::bench::report("picedit_commit", ms_since(started), "ms");
+
+    const double peak_mb = (status_kilobytes("VmHWM:") - start_kb) / 1024.0;
+    tarvelo::bench::report("picedit_peak_memory", peak_mb, "MB");
+    tarvelo::bench::report("picedit_peak_memory_per_decoded_picture", peak_mb / decoded_mb, "x");
+    return QFile::exists(folder.filePath("camera.jpg")) ? 0 : 1;
+}
