@@ -8,6 +8,7 @@
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
 #include "pictureeditor/screen_copies.h"
+#include "widgets/picture_boxes.h"
 
 #include <QDialog>
 #include <array>
@@ -23,8 +24,6 @@ class QScrollBar;
 class QToolBar;
 
 namespace tarvelo {
-
-class PersistentPictureBox;
 
 class PicEdit : public QDialog {
     Q_OBJECT
