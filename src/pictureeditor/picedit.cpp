@@ -185,9 +185,13 @@ void PicEdit::showEvent(QShowEvent* event)
     });
 }
 
+// The scroll bars run along the preview, however the object's proportions shape it.
 void PicEdit::place_orginal()
 {
-    orginal_->setGeometry(pixels(720), pixels(1080), pixels(orginal_size_.width()), pixels(orginal_size_.height()));
+    const QRect preview(pixels(720), pixels(1080), pixels(orginal_size_.width()), pixels(orginal_size_.height()));
+    orginal_->setGeometry(preview);
+    scrollh_->setGeometry(preview.left(), preview.bottom() + 1 + pixels(105), preview.width(), scrollh_->height());
+    scrollv_->setGeometry(scrollv_->x(), preview.top(), scrollv_->width(), preview.height());
 }
 
 const QImage& PicEdit::framed_picture() const
