@@ -89,7 +89,7 @@ void PicEdit::build_controls()
                             QStringLiteral("הגדל את התמונה בתוך המסגרת"));
     set_scroll_limits(*zoom_, 10, 1);
     zoom_->setPageStep(20);
-    zoom_->setValue(10);
+    set_scroll_value(*zoom_, 10);
 
     // Over Frame2 rather than in it: a wide object's preview may reach past the frame.
     orginal_size_ = QSizeF(2775, 3135);

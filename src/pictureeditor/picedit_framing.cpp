@@ -73,7 +73,7 @@ ImageResult PicEdit::Paintnorm()
     if (ImageResult failed = work_image_.LoadFile(tag(orginal_)))
         return failed;
     zoom_factor_ = 1;
-    zoom_->setValue(scroll_minimum(*zoom_));
+    set_scroll_value(*zoom_, scroll_minimum(*zoom_));
     orginal_size_.setWidth(obj_ratio_ * orginal_size_.height());
     place_orginal();
 
@@ -121,21 +121,21 @@ void PicEdit::picstat_Click(int mode)
         frame_w_ = obj_ratio_ * H;
         frame_h_ = H;
         set_scroll_maximum(*scrollh_, rounded(W - zoom_factor_ * frame_w_));
-        scrollh_->setValue(rounded(round_half_even(scroll_maximum(*scrollh_) / 2.0)));
-        scrollv_->setValue(0);
+        set_scroll_value(*scrollh_, rounded(round_half_even(scroll_maximum(*scrollh_) / 2.0)));
+        set_scroll_value(*scrollv_, 0);
     } else if (mode == 2) {
         frame_w_ = W;
         frame_h_ = W / obj_ratio_;
         set_scroll_maximum(*scrollv_, rounded(H - zoom_factor_ * frame_h_));
-        scrollv_->setValue(rounded(round_half_even(scroll_maximum(*scrollv_) / 2.0)));
-        scrollh_->setValue(0);
+        set_scroll_value(*scrollv_, rounded(round_half_even(scroll_maximum(*scrollv_) / 2.0)));
+        set_scroll_value(*scrollh_, 0);
     } else if (mode == 0) {
         frame_w_ = W;
         frame_h_ = H;
-        scrollh_->setValue(0);
-        scrollv_->setValue(0);
+        set_scroll_value(*scrollh_, 0);
+        set_scroll_value(*scrollv_, 0);
     }
-    zoom_->setValue(scroll_minimum(*zoom_));
+    set_scroll_value(*zoom_, scroll_minimum(*zoom_));
     draw_frame_view();
     QCoreApplication::processEvents();
 }
@@ -149,7 +149,7 @@ void PicEdit::paint_framed_picture(const ImageComponent& image, double scale_x, 
 {
     PiP_->setGeometry(QRect(QPoint(0, 0), object_size()));
     PiP_->clear();
-    const QRectF window(scrollh_->value() * scale_x, scrollv_->value() * scale_y,
+    const QRectF window(scroll_value(*scrollh_) * scale_x, scroll_value(*scrollv_) * scale_y,
                         zoom_factor_ * frame_w_ * scale_x, zoom_factor_ * frame_h_ * scale_y);
     if (const std::optional<QImage> picture = image.GetPicture(window, object_size()))
         PiP_->paint_picture(*picture, QRectF(QPointF(0, 0), object_size()));
@@ -177,14 +177,14 @@ bool PicEdit::is_active(const QWidget* control) const
 
 void PicEdit::zoom_Change()
 {
-    zoom_factor_ = zoom_->value() / 10.0f;
+    zoom_factor_ = scroll_value(*zoom_) / 10.0f;
     if (is_active(zoom_))
         draw_frame_view();
 }
 
 void PicEdit::zoom_Scroll()
 {
-    zoom_factor_ = zoom_->value() / 10.0f;
+    zoom_factor_ = scroll_value(*zoom_) / 10.0f;
     draw_frame_view();
 }
 

@@ -49,13 +49,15 @@ TEST_F(PicEditTest, TheWorkedExampleFitsASquarePictureToTheWidthOfAWideObject)
     EXPECT_DOUBLE_EQ(window.frame_h(), 800);
     EXPECT_EQ(scroll_minimum(*bar("zoom")), 10);
     EXPECT_EQ(scroll_maximum(*bar("zoom")), 4);
-    EXPECT_EQ(bar("zoom")->value(), 10);
+    EXPECT_EQ(scroll_value(*bar("zoom")), 10);
+    // The thumb starts at the left end: moving right zooms in.
+    EXPECT_EQ(bar("zoom")->value(), bar("zoom")->minimum());
 
     EXPECT_EQ(position_mode(window), "2");
     EXPECT_TRUE(picstat(window, 2)->isChecked());
     EXPECT_EQ(scroll_maximum(*bar("scrollv")), 400);
-    EXPECT_EQ(bar("scrollv")->value(), 200);
-    EXPECT_EQ(bar("scrollh")->value(), 0);
+    EXPECT_EQ(scroll_value(*bar("scrollv")), 200);
+    EXPECT_EQ(scroll_value(*bar("scrollh")), 0);
     for (const char* name : {"scrollh", "scrollv", "zoom"})
         EXPECT_TRUE(bar(name)->isEnabled()) << name;
 
@@ -68,6 +70,7 @@ TEST_F(PicEditTest, TheWorkedExampleFitsASquarePictureToTheWidthOfAWideObject)
 
     move_bar("zoom", 4);
     EXPECT_FLOAT_EQ(window.zoom_factor(), 0.4f);
+    EXPECT_EQ(bar("zoom")->value(), bar("zoom")->maximum());
     // The window is 480 x 320 and keeps its top-left corner.
     EXPECT_EQ(scroll_maximum(*bar("scrollh")), 720);
     EXPECT_EQ(scroll_maximum(*bar("scrollv")), 880);
@@ -80,7 +83,7 @@ TEST_F(PicEditTest, APictureWithTheObjectsProportionsFitsToHeightWithNothingToSc
     PicEdit& window = open_editor(write_picture("exact.png", quadrants(600, 400)));
     EXPECT_EQ(position_mode(window), "1");
     EXPECT_EQ(scroll_maximum(*bar("scrollh")), 0);
-    EXPECT_EQ(bar("scrollh")->value(), 0);
+    EXPECT_EQ(scroll_value(*bar("scrollh")), 0);
     EXPECT_EQ(scroll_maximum(*bar("zoom")), 6);
     EXPECT_TRUE(near_colour(framed_at(2, 2), red));
     EXPECT_TRUE(near_colour(framed_at(297, 197), white));
@@ -93,7 +96,7 @@ TEST_F(PicEditTest, StretchedShowsTheWholePictureDistortedWithTheBarsDisabled)
     EXPECT_EQ(position_mode(window), "0");
     for (const char* name : {"scrollh", "scrollv", "zoom"}) {
         EXPECT_FALSE(bar(name)->isEnabled()) << name;
-        EXPECT_EQ(bar(name)->value(), std::string(name) == "zoom" ? 10 : 0) << name;
+        EXPECT_EQ(scroll_value(*bar(name)), std::string(name) == "zoom" ? 10 : 0) << name;
     }
     EXPECT_TRUE(near_colour(framed_at(5, 5), red));
     EXPECT_TRUE(near_colour(framed_at(294, 5), green));
@@ -108,7 +111,8 @@ TEST_F(PicEditTest, FitToHeightOnANarrowPictureLeavesUncoveredStripsBesideIt)
     picstat(window, 1)->click();
     // The frame is 1800 wide over a picture of 400: the range runs below 0.
     EXPECT_EQ(scroll_maximum(*bar("scrollh")), -1400);
-    EXPECT_EQ(bar("scrollh")->value(), -700);
+    EXPECT_EQ(scroll_value(*bar("scrollh")), -700);
+    EXPECT_EQ(bar("scrollh")->value(), (bar("scrollh")->minimum() + bar("scrollh")->maximum()) / 2);
     EXPECT_TRUE(near_colour(framed_at(120, 50), red));
     EXPECT_TRUE(near_colour(framed_at(170, 50), green));
     EXPECT_EQ(framed_at(10, 100), white);
@@ -119,15 +123,15 @@ TEST_F(PicEditTest, ValuesSetByCodeDoNotRepaintWhileTheUsersMovesDo)
 {
     PicEdit& window = open_editor(write_picture("square.png", banded_square()));
     window.findChild<QPushButton*>("putpic")->setFocus();
-    bar("scrollv")->setValue(0);
-    bar("zoom")->setValue(4);
+    set_scroll_value(*bar("scrollv"), 0);
+    set_scroll_value(*bar("zoom"), 4);
     EXPECT_FLOAT_EQ(window.zoom_factor(), 0.4f);
     EXPECT_TRUE(near_colour(framed_at(150, 0), yellow));
     EXPECT_TRUE(near_colour(framed_at(150, 199), magenta));
 
     // Dragging a thumb repaints whichever control is active.
     bar("scrollv")->setSliderDown(true);
-    bar("scrollv")->setValue(1);
+    set_scroll_value(*bar("scrollv"), 1);
     bar("scrollv")->setSliderDown(false);
     EXPECT_TRUE(near_colour(framed_at(150, 0), red));
     EXPECT_TRUE(near_colour(framed_at(150, 199), green));
@@ -144,7 +148,7 @@ TEST_F(PicEditTest, ZoomingOutAtTheFarEdgeDrawsTheWindowBackInsideThePicture)
     move_bar("scrollh", 720);
     EXPECT_TRUE(near_colour(framed_at(295, 10), green));
     move_bar("zoom", 10);
-    EXPECT_EQ(bar("scrollh")->value(), 0);
+    EXPECT_EQ(scroll_value(*bar("scrollh")), 0);
     EXPECT_TRUE(near_colour(framed_at(5, 10), red));
     EXPECT_TRUE(near_colour(framed_at(295, 10), green));
 }

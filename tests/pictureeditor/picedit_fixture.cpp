@@ -1,5 +1,6 @@
 #include "picedit_fixture.h"
 
+#include "pictureeditor/scroll_limits.h"
 #include "widgets/picture_boxes.h"
 #include "widgets/tag.h"
 
@@ -93,7 +94,7 @@ QScrollBar* PicEditTest::bar(const char* name) const
 void PicEditTest::move_bar(const char* name, int value)
 {
     bar(name)->setFocus();
-    bar(name)->setValue(value);
+    set_scroll_value(*bar(name), value);
 }
 
 QRgb PicEditTest::framed_at(int x, int y) const
