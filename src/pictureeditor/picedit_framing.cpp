@@ -25,6 +25,7 @@ namespace {
 // Objects are measured in the cover's pixels.
 constexpr double twips_per_pixel = Surface::screen_twips_per_pixel;
 
+// To the nearest integer, halves to even.
 int rounded(double value)
 {
     return round_to_int32(value).value_or(0);
@@ -56,7 +57,7 @@ void PicEdit::Form_Activate()
     if (!failed) {
         if (obj_ratio_ * orginal_size_.height() > twips(Frame2_->width()) + 500)
             orginal_size_.setHeight(orginal_size_.height() / obj_ratio_);
-        siz_->setText(QString::number(rounded(round_half_even(obj_w_))) + " X " + QString::number(obj_h_));
+        siz_->setText(QString::number(rounded(obj_w_)) + " X " + QString::number(obj_h_));
         failed = Paintnorm();
     }
     if (failed) {
@@ -89,7 +90,7 @@ ImageResult PicEdit::Paintnorm()
         frame_h_ = H;
         q = obj_h_ / frame_h_;
     }
-    const int zoom_limit = q > 1 ? 10 : rounded(round_half_even(q * 10 + 1));
+    const int zoom_limit = q > 1 ? 10 : rounded(q * 10 + 1);
     set_scroll_limits(*zoom_, 10, zoom_limit);
 
     smallest_scale_ = std::min(1.0, q);
@@ -121,13 +122,13 @@ void PicEdit::picstat_Click(int mode)
         frame_w_ = obj_ratio_ * H;
         frame_h_ = H;
         set_scroll_maximum(*scrollh_, rounded(W - zoom_factor_ * frame_w_));
-        set_scroll_value(*scrollh_, rounded(round_half_even(scroll_maximum(*scrollh_) / 2.0)));
+        set_scroll_value(*scrollh_, rounded(scroll_maximum(*scrollh_) / 2.0));
         set_scroll_value(*scrollv_, 0);
     } else if (mode == 2) {
         frame_w_ = W;
         frame_h_ = W / obj_ratio_;
         set_scroll_maximum(*scrollv_, rounded(H - zoom_factor_ * frame_h_));
-        set_scroll_value(*scrollv_, rounded(round_half_even(scroll_maximum(*scrollv_) / 2.0)));
+        set_scroll_value(*scrollv_, rounded(scroll_maximum(*scrollv_) / 2.0));
         set_scroll_value(*scrollh_, 0);
     } else if (mode == 0) {
         frame_w_ = W;
@@ -142,7 +143,7 @@ void PicEdit::picstat_Click(int mode)
 
 QSize PicEdit::object_size() const
 {
-    return {rounded(round_half_even(obj_w_)), obj_h_};
+    return {rounded(obj_w_), obj_h_};
 }
 
 void PicEdit::paint_framed_picture(const ImageComponent& image, double scale_x, double scale_y)

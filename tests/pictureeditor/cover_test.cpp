@@ -22,14 +22,20 @@
 namespace tarvelo::test {
 namespace {
 
-void choose_template(Article& window, const QString& name)
-{
-    auto* list = window.findChild<TemplateList*>("tavnit");
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    list->setCurrentItem(items.first());
-    window.tavnit_Click();
-}
+// A start of the program on `program`, showing the frame template.
+struct Program {
+    explicit Program(const QString& program) : window((app.program_folder = program, app))
+    {
+        window.show();
+        auto* list = window.findChild<TemplateList*>("tavnit");
+        list->setCurrentItem(list->findItems("frame", Qt::MatchExactly).value(0));
+        window.tavnit_Click();
+    }
+    QRgb cover_at(const QPoint& at) { return window.picform()->pic_surface().image().pixel(at); }
+
+    AppState app;
+    Article window;
+};
 
 // The photo's orange, through a JPEG.
 bool photo_colour(QRgb pixel)
@@ -55,12 +61,9 @@ TEST(PictureOnTheCover, ACommittedPhotoIsSavedAndDrawnAfterARestart)
     const QPoint inside(200, 175);
 
     {
-        AppState app;
-        app.program_folder = program;
-        Article window(app);
-        window.show();
-        choose_template(window, "frame");
-        EXPECT_FALSE(photo_colour(window.picform()->pic_surface().image().pixel(inside)));
+        Program first(program);
+        Article& window = first.window;
+        EXPECT_FALSE(photo_colour(first.cover_at(inside)));
 
         answers.file_answers = {source};
         QString object_tag;
@@ -77,20 +80,16 @@ TEST(PictureOnTheCover, ACommittedPhotoIsSavedAndDrawnAfterARestart)
         commit.start(0);
         QTest::mouseClick(window.gpic().at(2), Qt::LeftButton);
         EXPECT_EQ(object_tag, "2");
-        EXPECT_STREQ(select_picture(app.current_version, 2).child_value(), "holiday.jpg");
+        EXPECT_STREQ(select_picture(first.app.current_version, 2).child_value(), "holiday.jpg");
         EXPECT_TRUE(QFile::exists(program + "/temppic/holiday.jpg"));
         EXPECT_FALSE(window.edited_mark_empty());
-        EXPECT_TRUE(photo_colour(window.picform()->pic_surface().image().pixel(inside)));
+        EXPECT_TRUE(photo_colour(first.cover_at(inside)));
         window.findChild<QPushButton*>("updttxt")->click();
         EXPECT_TRUE(window.edited_mark_empty());
     }
 
-    AppState app;
-    app.program_folder = program;
-    Article window(app);
-    window.show();
-    choose_template(window, "frame");
-    EXPECT_TRUE(photo_colour(window.picform()->pic_surface().image().pixel(inside)));
+    Program restarted(program);
+    EXPECT_TRUE(photo_colour(restarted.cover_at(inside)));
     EXPECT_TRUE(answers.calls_of("message").empty());
     qunsetenv("appdata");
 }
