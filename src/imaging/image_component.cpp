@@ -101,11 +101,6 @@ void harden_alpha(QImage& image)
     }
 }
 
-bool within_limit(int64_t width, int64_t height)
-{
-    return width > 0 && height > 0 && width * height <= ImageComponent::max_pixels;
-}
-
 QByteArray format_for_path(std::optional<ImageFormat> format, const QString& path)
 {
     if (format) {
@@ -125,13 +120,18 @@ QByteArray format_for_path(std::optional<ImageFormat> format, const QString& pat
 
 }  // namespace
 
+bool ImageComponent::within_limit(int64_t width, int64_t height) const
+{
+    return width > 0 && height > 0 && width * height <= pixel_limit_;
+}
+
 ImageResult ImageComponent::decode_from(QImageReader& reader)
 {
     // Qt's own allocation limit (128 MB) would refuse photos of some 34
-    // megapixels with no word of why; max_pixels is the limit that holds, and
+    // megapixels with no word of why; the pixel limit is the one that holds, and
     // this one only covers it for pictures of 64 bits a pixel.
     constexpr int64_t bytes_per_megabyte = 1024 * 1024;
-    reader.setAllocationLimit(static_cast<int>((max_pixels * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
+    reader.setAllocationLimit(static_cast<int>((pixel_limit_ * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
     // A camera held upright records its turn instead of turning the pixels.
     reader.setAutoTransform(true);
     if (!reader.canRead())

@@ -37,6 +37,9 @@ public:
     static constexpr int64_t max_pixels = 100'000'000;
     static constexpr int default_jpeg_quality = 90;
 
+    // A lower limit for uses that need less, such as drawing a cover.
+    explicit ImageComponent(int64_t pixel_limit = max_pixels) : pixel_limit_(pixel_limit) {}
+
     [[nodiscard]] ImageResult LoadFile(const QString& path);
     [[nodiscard]] ImageResult LoadBytes(const QByteArray& bytes);
     [[nodiscard]] ImageResult LoadFromPicture(const QImage& picture);
@@ -86,7 +89,9 @@ private:
     ImageResult decode_from(QImageReader& reader);
     ImageResult require_image() const;
     QImage over_fill_colour(const QImage& image) const;
+    bool within_limit(int64_t width, int64_t height) const;
 
+    int64_t pixel_limit_;
     QImage image_;   // ARGB32, premultiplied
     QImage loaded_;  // as of the last load
     int32_t fill_colour_ = 0xFFFFFF;

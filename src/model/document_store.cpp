@@ -1,5 +1,6 @@
 #include "model/document_store.h"
 
+#include "model/version_content.h"
 #include "model/xml_file.h"
 
 #include <QFileInfo>
@@ -166,11 +167,7 @@ pugi::xml_node select_cotarcolor(pugi::xml_node version)
 
 void ensure_text_lines(pugi::xml_node version, int16_t object_num, int template_line_count)
 {
-    if (!version)
-        return;
-    const int existing = static_cast<int>(select_text_lines(version, object_num).size());
-    if (existing < template_line_count)
-        new_girsa(version, "text", object_num, static_cast<int16_t>(template_line_count - existing));
+    VersionContent(version).ensure_text_lines(object_num, template_line_count);
 }
 
 void take_over_line_attributes(pugi::xml_node version_line, pugi::xml_node template_line)
@@ -191,12 +188,7 @@ void take_over_line_attributes(pugi::xml_node version_line, pugi::xml_node templ
 
 pugi::xml_node ensure_picture(pugi::xml_node version, int16_t object_num)
 {
-    pugi::xml_node picture = select_picture(version, object_num);
-    if (!picture && version) {
-        new_girsa(version, "pictures", object_num, 1);
-        picture = select_picture(version, object_num);
-    }
-    return picture;
+    return VersionContent(version).ensure_picture(object_num);
 }
 
 pugi::xml_node ensure_cotarcolor(pugi::xml_node version, int16_t object_num, int32_t default_colour)

@@ -18,9 +18,12 @@ const QImage* PictureCache::find(const QString& key)
 
 const QImage& PictureCache::put(const QString& key, QImage picture)
 {
+    bytes_ += picture.sizeInBytes();
     entries_.push_front(Entry{key, std::move(picture)});
-    if (static_cast<int>(entries_.size()) > max_entries_)
+    while (entries_.size() > 1 && (static_cast<int>(entries_.size()) > max_entries_ || bytes_ > max_bytes_)) {
+        bytes_ -= entries_.back().picture.sizeInBytes();
         entries_.pop_back();
+    }
     return entries_.front().picture;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Decoding and framing pictures costs far more than copying them, and a cover
 // is redrawn after every edit with the same pictures. Finished pictures are
-// kept here, a few at a time, under keys naming everything they are made from.
+// kept here, a few at a time and up to a number of bytes, under keys naming
+// everything they are made from.
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -11,7 +12,13 @@ namespace tarvelo {
 
 class PictureCache {
 public:
-    explicit PictureCache(int max_entries) : max_entries_(max_entries) {}
+    static constexpr qsizetype default_max_bytes = 128 << 20;
+
+    // The newest picture is kept even when it alone is larger than max_bytes.
+    explicit PictureCache(int max_entries, qsizetype max_bytes = default_max_bytes)
+        : max_entries_(max_entries), max_bytes_(max_bytes)
+    {
+    }
 
     // The picture kept under `key`, or nullptr.
     const QImage* find(const QString& key);
@@ -25,6 +32,8 @@ private:
         QImage picture;
     };
     int max_entries_;
+    qsizetype max_bytes_;
+    qsizetype bytes_ = 0;
     std::list<Entry> entries_;  // most recently used first
 };
 

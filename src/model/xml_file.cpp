@@ -54,13 +54,20 @@ void normalise_text(pugi::xml_node node)
     node.set_value(text.c_str());
 }
 
-void normalise_line_breaks(pugi::xml_node node)
+// Walked without recursion: a file may nest elements deeper than the stack goes.
+void normalise_line_breaks(pugi::xml_node root)
 {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            normalise_text(child);
-        else if (child.type() == pugi::node_element)
-            normalise_line_breaks(child);
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            normalise_text(node);
+        if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling())
+            node = node.parent();
+        node = node == root ? pugi::xml_node() : node.next_sibling();
     }
 }
 
@@ -185,7 +192,10 @@ XmlSaveResult keep_unreadable_aside(const QString& path)
     if (!QFileInfo::exists(path))
         return {true, {}};
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString aside = path + QStringLiteral(".unreadable-") + stamp;
+    // Two files kept aside within one second must not meet under one name.
+    QString aside = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".unreadable-") + stamp + QStringLiteral("-") + QString::number(n);
     if (!QFile::rename(path, aside))
         return {false, QStringLiteral("The unreadable file %1 could not be kept aside as %2.").arg(path, aside)};
     return {true, {}};

@@ -19,31 +19,41 @@ bool LargeTextCache::wanted(const GdiFont& font)
 void LargeTextCache::draw(QPainter& painter, QPoint origin, const QString& text, const GdiFont& font, QColor colour,
                           bool right_to_left)
 {
+    // The cell and the glyphs' ink (italic and overhanging strokes), turned.
+    const QFontMetricsF metrics(font.font());
+    QRectF local = metrics.boundingRect(text).translated(0, font.ascent());
+    local = local.united(QRectF(0, 0, metrics.horizontalAdvance(text), font.cell_height()));
+    const QRect bounds = text_transform(font).mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
+    // Only the part on the surface is kept: a line in a large font can
+    // reach far beyond it.
+    const QRect device(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
+    const QRect shown = bounds.intersected(device.translated(-origin));
+    if (shown.isEmpty())
+        return;
+
     const QString key = text + QChar(0) + font.font().key() + QChar(0) +
                         QString::number(font.x_scale(), 'g', 17) + QChar(0) +
                         QString::number(font.angle_degrees(), 'g', 17) + QChar(0) + QString::number(colour.rgba()) +
-                        (right_to_left ? QStringLiteral("r") : QStringLiteral("l"));
+                        (right_to_left ? QStringLiteral("r") : QStringLiteral("l")) + QChar(0) +
+                        QStringLiteral("%1 %2 %3 %4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
     auto entry = entries_.begin();
     while (entry != entries_.end() && entry->key != key)
         ++entry;
 
     if (entry == entries_.end()) {
-        // The cell and the glyphs' ink (italic and overhanging strokes), turned.
-        const QFontMetricsF metrics(font.font());
-        QRectF local = metrics.boundingRect(text).translated(0, font.ascent());
-        local = local.united(QRectF(0, 0, metrics.horizontalAdvance(text), font.cell_height()));
-        const QRect bounds = text_transform(font).mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
-
-        QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter image_painter(&image);
-        image_painter.translate(-bounds.topLeft());
+        image_painter.translate(-shown.topLeft());
         draw_text_at_origin(image_painter, text, font, colour, right_to_left);
         image_painter.end();
 
-        entries_.push_front(Entry{key, std::move(image), bounds.topLeft()});
-        if (entries_.size() > max_entries)
+        bytes_ += image.sizeInBytes();
+        entries_.push_front(Entry{key, std::move(image), shown.topLeft()});
+        while (entries_.size() > 1 && (entries_.size() > max_entries || bytes_ > max_bytes)) {
+            bytes_ -= entries_.back().image.sizeInBytes();
             entries_.pop_back();
+        }
     } else {
         entries_.splice(entries_.begin(), entries_, entry);
     }

@@ -16,7 +16,8 @@ namespace tarvelo {
 
 class LargeTextCache {
 public:
-    static constexpr int max_entries = 32;
+    static constexpr size_t max_entries = 32;
+    static constexpr qsizetype max_bytes = 64 << 20;
 
     // Fonts whose glyphs Qt does not cache.
     static bool wanted(const GdiFont& font);
@@ -33,6 +34,7 @@ private:
         QPoint offset;  // of the image's top-left from the origin
     };
     std::list<Entry> entries_;  // most recently used first
+    qsizetype bytes_ = 0;
 };
 
 }  // namespace tarvelo

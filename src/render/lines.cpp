@@ -83,7 +83,7 @@ int draw_string(RenderContext& context, const StringStyle& style, double offset,
     const auto [box_left, box_top, box_width, box_height] = state.box;
 
     surface.text_colour = style.colour;
-    const std::optional<int32_t> height = round_to_int32(style.font.size_points * -20 / surface.twips_per_pixel());
+    const std::optional<int32_t> height = surface.font_height(style.font.size_points);
     const std::optional<int32_t> escapement = round_to_int32(10 * angle);
     if (!height || !escapement)
         return 0;
@@ -163,7 +163,10 @@ std::vector<WrappedLine> wrap_lines(const QString& text, double width,
 void wrap_text(RenderContext& context, const QString& text, double left, double top, double width)
 {
     Surface& surface = context.surface;
-    const GdiFont font = surface.own_font();
+    const std::optional<GdiFont> own_font = surface.own_font();
+    if (!own_font)
+        return;
+    const GdiFont& font = *own_font;
     const double line_pitch = surface.text_height(font);
     const std::vector<WrappedLine> lines =
         wrap_lines(text, width, [&](const QString& piece) { return surface.text_width(piece, font); });

@@ -3,6 +3,7 @@
 #include "imaging/image_component.h"
 #include "model/picture_cache.h"
 #include "render/picture_readers.h"
+#include "render/pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,7 +127,7 @@ std::optional<RecordError> load_db_image(CoverHost& host, PictureCache& decoded,
     const DbImageBytes found = read_db_image_bytes(path, table, title);
     if (!found.bytes)
         return RecordError{found.error};
-    ImageComponent image;
+    ImageComponent image(max_cover_picture_pixels);
     if (auto failed = image.LoadBytes(embedded_picture(*found.bytes)))
         return RecordError{failed->description};
     const std::optional<QImage> picture = image.GetPicture();

@@ -16,15 +16,54 @@
 namespace tarvelo {
 namespace {
 
-QRect box_pixels(const Surface& surface, const RenderState& state)
+// A box's picture is made whole up to this many pixels. A larger box, which
+// no cover has, gets a picture of only its part on the paper: a box of any
+// size could otherwise claim any amount of memory.
+constexpr int64_t max_whole_box_pixels = max_cover_picture_pixels;
+
+// Where the picture of the object's box is made and drawn, in device pixels:
+// the whole box, or only its part on the paper. `box` is the whole box from
+// the area's top-left corner.
+struct PictureArea {
+    QRect area;
+    QRectF box;
+    bool whole = true;
+};
+
+PictureArea picture_area(const Surface& surface, const RenderState& state)
 {
-    return QRect(surface.to_pixels(state.box.left), surface.to_pixels(state.box.top),
-                 surface.to_pixels(state.box.width), surface.to_pixels(state.box.height));
+    // to_pixels keeps each value within 2^30, so sums stay within 64 bits.
+    const int64_t x = surface.to_pixels(state.box.left);
+    const int64_t y = surface.to_pixels(state.box.top);
+    const int64_t width = surface.to_pixels(state.box.width);
+    const int64_t height = surface.to_pixels(state.box.height);
+    if (width <= 0 || height <= 0)
+        return {};  // nothing to draw in
+    if (width * height <= max_whole_box_pixels)
+        return {QRect(int(x), int(y), int(width), int(height)), QRectF(0, 0, double(width), double(height)), true};
+    const int64_t left = std::clamp<int64_t>(x, 0, surface.to_pixels(surface.width_twips()));
+    const int64_t top = std::clamp<int64_t>(y, 0, surface.to_pixels(surface.height_twips()));
+    const int64_t right = std::clamp<int64_t>(x + width, left, surface.to_pixels(surface.width_twips()));
+    const int64_t bottom = std::clamp<int64_t>(y + height, top, surface.to_pixels(surface.height_twips()));
+    return {QRect(int(left), int(top), int(right - left), int(bottom - top)),
+            QRectF(double(x - left), double(y - top), double(width), double(height)), false};
 }
 
+// The part of a picture stretched over the whole box that lies in the area.
+QImage stretched_part(const QImage& picture, const PictureArea& area, bool smooth)
+{
+    QImage part(area.area.size(), QImage::Format_RGB32);
+    part.fill(Qt::white);
+    QPainter painter(&part);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.drawImage(area.box, picture);
+    return part;
+}
+
+// A picture drawn at its own size is placed by its corner alone.
 QPoint corner_pixels(const Surface& surface, const RenderState& state)
 {
-    return box_pixels(surface, state).topLeft();
+    return QPoint(surface.to_pixels(state.box.left), surface.to_pixels(state.box.top));
 }
 
 QString child_text(pugi::xml_node object, const char* name)
@@ -40,26 +79,40 @@ int32_t colour_of(pugi::xml_node object, const char* name)
 // The user's picture made to fill its frame: stretched when upright; turned
 // otherwise, with the uncovered corners and near-key colours in the key
 // colour, so the masked copy lets the cover show through them.
-QImage frame_picture(ImageComponent& image, int16_t angle, const QSize& box)
+QImage frame_picture(ImageComponent& image, int16_t angle, const PictureArea& area)
 {
     if (angle == 0) {
         const std::optional<QImage> picture = image.GetPicture();
-        return picture ? picture->scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : QImage();
+        if (!picture)
+            return QImage();
+        return area.whole ? picture->scaled(area.area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          : stretched_part(*picture, area, true);
     }
     (void)image.Rotate(-angle, key_colour);
-    (void)image.Resize(box.width(), box.height());
+    if (area.whole) {
+        (void)image.Resize(area.area.width(), area.area.height());
+    } else {
+        // Unsmoothed, so the uncovered corners stay exactly the key colour.
+        const std::optional<QImage> turned = image.GetPicture();
+        if (!turned || image.LoadFromPicture(stretched_part(*turned, area, false)))
+            return QImage();
+    }
     (void)image.ReplaceColour(0xFD0001, key_colour, 10);
     (void)image.ReplaceColour(0xD5211E, key_colour, 10);
     return image.GetPicture().value_or(QImage());
 }
 
-// A store value with a folder part is a path of its own; a bare name is a
-// framed picture in temppic.
+// A store value with a folder part is a path of its own, relative ones from
+// the program folder (the drawing must not depend on where the program was
+// started); a bare name is a framed picture in temppic.
 QString stored_picture_path(const RenderContext& context, const QString& stored)
 {
-    if (stored.contains('/') || stored.contains('\\'))
-        return stored;
-    return find_temppic_file(context.host.program_folder(), context.app.appdata_dir, stored);
+    const QString program_folder = context.host.program_folder();
+    if (!stored.contains('/') && !stored.contains('\\'))
+        return find_temppic_file(program_folder, context.app.appdata_dir, stored);
+    QString path = stored;
+    path.replace('\\', '/');
+    return QDir::cleanPath(program_folder.isEmpty() ? path : QDir(program_folder).filePath(path));
 }
 
 }  // namespace
@@ -96,7 +149,8 @@ std::optional<RecordError> draw_picture(RenderContext& context)
         host.create_picture_hit_area(state.object_num, state.box.rect());  // an existing one stays as it was
 
     // A version without the element gets one that shows the placeholder.
-    const pugi::xml_node stored = ensure_picture(context.app.current_version, state.object_num);
+    std::optional<VersionContent> made;
+    const pugi::xml_node stored = version_content(context, made).ensure_picture(state.object_num);
     const QString name = QString::fromUtf8(stored.child_value());
     if (name == "nopic")
         return std::nullopt;
@@ -104,18 +158,26 @@ std::optional<RecordError> draw_picture(RenderContext& context)
     const QString path = stored_picture_path(context, name);
     const bool placeholder = path.isEmpty() || !QFileInfo(path).isFile();
     const int16_t angle = to_int16(state.current_object.child("objdim").attribute("angel").value()).value_or(0);
-    const QRect box = box_pixels(surface, state);
+    const PictureArea area = picture_area(surface, state);
+    if (area.area.isEmpty())
+        return std::nullopt;
+    const QRect& box = area.area;
     const QString source = placeholder ? QStringLiteral("nopic ") + QString::number(host.nopic().cacheKey())
                                        : file_identity(path);
-    const QString key = source + QChar(0) + QString::number(angle) + QChar(0) + QString::number(box.width()) + 'x' +
-                        QString::number(box.height());
+    QString key = source + QChar(0) + QString::number(angle) + QChar(0) + QString::number(box.width()) + 'x' +
+                  QString::number(box.height());
+    if (!area.whole)
+        key += QStringLiteral(" part %1 %2 %3 %4")
+                   .arg(area.box.x())
+                   .arg(area.box.y())
+                   .arg(area.box.width())
+                   .arg(area.box.height());
     const QImage& framed = context.app.framed_pictures.get(key, [&] {
-        ImageComponent image;
-        if (placeholder)
+        ImageComponent image(max_cover_picture_pixels);
+        // A file that is not a picture (or one too large) is shown as a missing one.
+        if (placeholder || image.LoadFile(path))
             (void)image.LoadFromPicture(host.nopic());
-        else if (image.LoadFile(path))
-            return QImage();  // unreadable: nothing to draw
-        return frame_picture(image, angle, box.size());
+        return frame_picture(image, angle, area);
     });
     if (framed.isNull())
         return std::nullopt;
@@ -135,30 +197,40 @@ std::optional<RecordError> draw_fixpicture(RenderContext& context)
     Surface& surface = context.surface;
     const QString name = child_text(state.current_object, "picname");
 
-    ImageComponent image;
+    // Pictures come out of the image component opaque, so loading one into it
+    // and taking it out again would only copy it.
+    QImage picture;
     if (name.indexOf('.', 1) > 0) {
         // Only a file of temppic: a template cannot reach elsewhere.
         const QString path = find_temppic_file(host.program_folder(), context.app.appdata_dir, name);
-        if (path.isEmpty() || image.LoadFile(path))
+        if (path.isEmpty())
             return std::nullopt;
+        // Decoded once for all the objects that show it.
+        picture = context.app.framed_pictures.get(QStringLiteral("fixed ") + file_identity(path), [&] {
+            ImageComponent image(max_cover_picture_pixels);
+            return image.LoadFile(path) ? QImage() : image.GetPicture().value_or(QImage());
+        });
     } else {
         if (load_db_image(host, context.app.database_pictures, fixpic_table, name))
             return std::nullopt;
-        (void)image.LoadFromPicture(host.pickoteret());
+        picture = host.pickoteret();
     }
-
-    const std::optional<QImage> picture = image.GetPicture();
-    if (!picture)
+    if (picture.isNull())
         return std::nullopt;
+
     const int32_t colour = colour_of(state.current_object, "kotarcolor");
     if (colour == 0) {
-        surface.draw_stretched(*picture, box_pixels(surface, state));
+        const PictureArea area = picture_area(surface, state);
+        if (area.whole)
+            surface.draw_stretched(picture, area.area);
+        else if (!area.area.isEmpty())
+            surface.draw_picture_at(stretched_part(picture, area, true), area.area.topLeft(), 1);
         return std::nullopt;
     }
     // Tinted with its own colour: Coll is the masthead's and goes into the version at save time.
-    host.set_pickoteret(*picture);
+    host.set_pickoteret(picture);
     const QPoint corner = corner_pixels(surface, state);
-    surface.draw_masked(*picture, corner, colour, surface.screen_pixel_scale());
+    surface.draw_masked(picture, corner, colour, surface.screen_pixel_scale());
     return std::nullopt;
 }
 

@@ -9,6 +9,10 @@
 
 namespace tarvelo {
 
+// Pictures drawn on a cover may decode to at most this many pixels; a larger
+// one is refused before it is decoded (a user's picture then shows as missing).
+inline constexpr int64_t max_cover_picture_pixels = 40'000'000;
+
 std::optional<RecordError> draw_picture(RenderContext& context);
 std::optional<RecordError> draw_fixpicture(RenderContext& context);
 // Ends with "No record data" when the logo cannot be fetched.

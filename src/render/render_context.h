@@ -2,6 +2,7 @@
 // What every drawing routine works with: the program state, the surface, the
 // window controls, and the render state the driver sets for each object.
 #include "model/app_state.h"
+#include "model/version_content.h"
 #include "render/cover_host.h"
 #include "render/shape_geometry.h"
 #include "render/surface.h"
@@ -30,7 +31,13 @@ struct RenderContext {
     Surface& surface;
     CoverHost& host;
     RenderState state{};
+    // The current version's content, indexed for the length of one drawing.
+    std::optional<VersionContent> content{};
 };
+
+// The content index of the drawing under way, or one made on the spot for
+// a routine called on its own.
+VersionContent& version_content(RenderContext& context, std::optional<VersionContent>& made);
 
 // A drawing routine; only a record failure travels back to the driver.
 using DrawRoutine = std::optional<RecordError> (*)(RenderContext&);

@@ -55,6 +55,7 @@ void render_cover(RenderContext& context, const ObjectRoutines& routines)
     surface.clear();
     surface.set_fill_pattern(fill_solid);
     app.current_version = select_version(app.textdata_doc, host.template_id(), host.version_number());
+    context.content.emplace(app.current_version);
 
     std::optional<RecordError> pending_error;
     const pugi::xml_node objects = app.template_doc.select_node("template/objects").node();
@@ -83,9 +84,18 @@ void render_cover(RenderContext& context, const ObjectRoutines& routines)
     if (pending_error)
         report_record_error(context, *pending_error);
 
+    context.content.reset();
+
     if (routines.closing_line)
         routines.closing_line(context);
     host.set_default_pointer();
+}
+
+VersionContent& version_content(RenderContext& context, std::optional<VersionContent>& made)
+{
+    if (context.content && context.content->version() == context.app.current_version)
+        return *context.content;
+    return made.emplace(context.app.current_version);
 }
 
 }  // namespace tarvelo

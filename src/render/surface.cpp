@@ -195,10 +195,21 @@ void Surface::draw_masked(const QImage& picture, QPoint corner, int32_t tint, do
         draw_picture_at(masked_picture(picture, tint), corner, scale);
 }
 
-GdiFont Surface::own_font() const
+std::optional<int32_t> Surface::font_height(double size_points) const
 {
+    if (!round_to_int32(size_points * -20 / twips_per_pixel_))
+        return std::nullopt;
+    const double capped = std::clamp(size_points, -max_font_points, max_font_points);
+    return round_to_int32(capped * -20 / twips_per_pixel_);
+}
+
+std::optional<GdiFont> Surface::own_font() const
+{
+    const std::optional<int32_t> height = font_height(font.size_points);
+    if (!height)
+        return std::nullopt;
     GdiFontSpec spec;
-    spec.height = -static_cast<int32_t>(round_half_even(font.size_points * 20 / twips_per_pixel_));
+    spec.height = *height;
     spec.weight = font.weight;
     spec.italic = font.italic;
     spec.charset = font.charset;

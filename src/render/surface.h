@@ -17,6 +17,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace tarvelo {
 
@@ -91,8 +92,15 @@ public:
     // filled like a polygon.
     void draw_ellipse(QPointF centre, double x_radius, double y_radius, int32_t outline_colour);
 
-    // The surface's own font as a GDI font of natural width.
-    GdiFont own_font() const;
+    // Font sizes beyond the height of the largest paper are drawn at it: a
+    // larger glyph cannot be seen whole on any cover.
+    static constexpr double max_font_points = max_paper_twips / 20.0;
+    // The GDI height (negative: of the characters) of a font of that many
+    // points; empty when it does not fit 32 bits.
+    std::optional<int32_t> font_height(double size_points) const;
+    // The surface's own font as a GDI font of natural width; empty when its
+    // size is out of range.
+    std::optional<GdiFont> own_font() const;
     double text_width(const QString& text, const GdiFont& font) const;  // twips
     double text_height(const GdiFont& font) const;                       // twips
     // Prints in the text colour with the print position at the top of the

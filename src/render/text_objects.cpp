@@ -123,14 +123,15 @@ std::optional<RecordError> draw_text(RenderContext& context, int16_t masthead_fl
 
     const pugi::xml_node object = state.current_object;
     const std::vector<pugi::xml_node> lines = template_lines(object);
-    const pugi::xml_node version = context.app.current_version;
-    ensure_text_lines(version, state.object_num, static_cast<int>(lines.size()));
-    const pugi::xpath_node_set texts = select_text_lines(version, state.object_num);
+    std::optional<VersionContent> made;
+    VersionContent& content = version_content(context, made);
+    content.ensure_text_lines(state.object_num, static_cast<int>(lines.size()));
+    const std::vector<pugi::xml_node>& texts = content.text_lines(state.object_num);
 
     VerticalLayout layout = layout_of(object);
     LineValues values;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const pugi::xml_node text = i < texts.size() ? texts[i].node() : pugi::xml_node();
+        const pugi::xml_node text = i < texts.size() ? texts[i] : pugi::xml_node();
         take_over_line_attributes(text, lines[i]);
         read_line(text, values);
         if (values.align == u"full")

@@ -1,5 +1,6 @@
 #include "model/document_store.h"
 
+#include "model/version_content.h"
 #include "model/xml_file.h"
 #include "support/test_files.h"
 
@@ -208,6 +209,39 @@ TEST_F(StoreFixture, UnreadableStoreIsKeptAsideBeforeTheFirstSave)
     EXPECT_EQ(QDir(folder.path()).entryList({"textdata.xml.unreadable-*"}).size(), 1);
 }
 
+TEST_F(StoreFixture, TwoUnreadableStoresKeptAsideWithinOneSecondBothSurvive)
+{
+    for (const QByteArray broken : {QByteArray("<data>first"), QByteArray("<data>second")}) {
+        test::write_file(app.textdata_path, broken);
+        load_store(app, "t");
+        ASSERT_TRUE(save_store(app).ok);
+    }
+    QStringList aside = QDir(folder.path()).entryList({"textdata.xml.unreadable-*"});
+    ASSERT_EQ(aside.size(), 2);
+    QStringList kept;
+    for (const QString& name : aside)
+        kept << QString::fromUtf8(test::read_file(folder.filePath(name)));
+    kept.sort();
+    EXPECT_EQ(kept, QStringList({"<data>first", "<data>second"}));
+}
+
+TEST_F(StoreFixture, DeeplyNestedStoreLoadsAndSavesWithoutExhaustingTheStack)
+{
+    constexpr int depth = 200'000;
+    QByteArray nested = "<data><t><girsa><text obj=\"1\">a\r\nb</text></girsa></t>";
+    nested += QByteArray("<n>").repeated(depth) + "x\r\ny" + QByteArray("</n>").repeated(depth) + "</data>";
+    test::write_file(app.textdata_path, nested);
+    ASSERT_TRUE(load_store(app, "t").ok);
+    EXPECT_FALSE(app.textdata_unreadable);
+    EXPECT_STREQ(select_text_lines(select_version(app.textdata_doc, "t", 1), 1)[0].node().child_value(), "a\nb");
+    pugi::xml_node deepest = app.textdata_doc.child("data").child("n");
+    while (deepest.child("n"))
+        deepest = deepest.child("n");
+    EXPECT_STREQ(deepest.child_value(), "x\ny");
+    ASSERT_TRUE(save_store(app).ok);
+    EXPECT_TRUE(load_store(app, "t").ok);
+}
+
 TEST_F(StoreFixture, StoreOfAnotherKindIsKeptAsideLikeAnUnreadableOne)
 {
     test::write_file(app.textdata_path, "<notes>mine</notes>");
@@ -252,4 +286,40 @@ TEST(Store, NewGirsaWithCountBelowOneAddsNothing)
     new_girsa(parent, "text", 1, 0);
     new_girsa(parent, "text", 1, -3);
     EXPECT_FALSE(parent.first_child());
+}
+
+TEST(VersionContent, FindsWhatTheQueriesFindAndKeepsUpWithCreatedContent)
+{
+    pugi::xml_document store;
+    load_xml_string(store,
+                    "<girsa><text obj='2'>a</text><pictures obj='2'>p.jpg</pictures><text obj='02'>x</text>"
+                    "<text obj='3'>c</text><text obj='2'>b</text><pictures obj='2'>second.jpg</pictures></girsa>",
+                    false);
+    const pugi::xml_node version = store.child("girsa");
+    VersionContent content(version);
+    for (int num : {2, 3, 4}) {
+        const pugi::xpath_node_set queried = select_text_lines(version, num);
+        const std::vector<pugi::xml_node>& indexed = content.text_lines(num);
+        ASSERT_EQ(indexed.size(), queried.size()) << num;
+        for (size_t i = 0; i < indexed.size(); ++i)
+            EXPECT_EQ(indexed[i], queried[i].node()) << num;
+        EXPECT_EQ(content.picture(num), select_picture(version, num)) << num;
+    }
+
+    content.ensure_text_lines(3, 3);
+    content.ensure_text_lines(2, 1);  // has two already
+    EXPECT_EQ(content.text_lines(3).size(), 3u);
+    EXPECT_EQ(content.text_lines(2).size(), 2u);
+    EXPECT_EQ(select_text_lines(version, 3).size(), 3u);
+    EXPECT_EQ(content.text_lines(3)[2], select_text_lines(version, 3)[2].node());
+    const pugi::xml_node created = content.ensure_picture(4);
+    EXPECT_STREQ(created.child_value(), "nopic2");
+    EXPECT_EQ(created, select_picture(version, 4));
+    EXPECT_EQ(content.ensure_picture(4), created);
+
+    // Without a version there is nothing to find or create.
+    VersionContent none;
+    none.ensure_text_lines(1, 2);
+    EXPECT_TRUE(none.text_lines(1).empty());
+    EXPECT_FALSE(none.ensure_picture(1));
 }

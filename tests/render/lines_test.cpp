@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -306,6 +307,52 @@ TEST(LargeTextCache, DrawsWhatDirectDrawingDrawsAndReusesIt)
         // Only the blending of edge pixels may differ.
         EXPECT_LE(worst, 8) << angle;
     }
+}
+
+TEST(LargeTextCache, LineReachingBeyondTheSurfaceKeepsOnlyWhatIsOnIt)
+{
+    GdiFontSpec spec;
+    spec.height = -300;
+    spec.face = "Liberation Sans";
+    const GdiFont font(spec);
+    // Drawn whole into a large image, and cut into a small one that shows a
+    // part of it: the part must be the same pixels.
+    QImage whole(2000, 600, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QImage part(200, 150, QImage::Format_RGB32);
+    part.fill(Qt::white);
+    const QPoint origin(20, 10);
+    const QPoint part_offset(300, 100);
+    LargeTextCache whole_cache;
+    LargeTextCache part_cache;
+    {
+        QPainter painter(&whole);
+        whole_cache.draw(painter, origin, "WWWWW", font, Qt::black, false);
+    }
+    {
+        QPainter painter(&part);
+        part_cache.draw(painter, origin - part_offset, "WWWWW", font, Qt::black, false);
+    }
+    EXPECT_EQ(part, whole.copy(QRect(part_offset, part.size())));
+    EXPECT_NE(part, QImage(part.size(), part.format()));
+    // Nothing of a line wholly off the surface is drawn or kept.
+    QPainter painter(&part);
+    part_cache.draw(painter, QPoint(5000, 5000), "WWWWW", font, Qt::red, false);
+}
+
+TEST(FontSize, SizesBeyondTheLargestPaperAreCappedAndOverflowsRefused)
+{
+    const Surface surface;
+    const int32_t capped = *surface.font_height(Surface::max_font_points);
+    EXPECT_EQ(capped, -2184);
+    struct Case {
+        double points;
+        std::optional<int32_t> height;
+    };
+    for (const Case& c : {Case{12, -16}, Case{-12, 16}, Case{Surface::max_font_points + 1, capped},
+                          Case{-32768, -capped}, Case{1e9, capped}, Case{1e12, std::nullopt},
+                          Case{-1e12, std::nullopt}, Case{std::nan(""), std::nullopt}})
+        EXPECT_EQ(surface.font_height(c.points), c.height) << c.points;
 }
 
 TEST(LargeTextCache, BodyTextIsDrawnDirectly)

@@ -121,18 +121,25 @@ TEST_F(PictureDrawing, NopicDrawsNothingButKeepsItsHitArea)
     EXPECT_TRUE(host.picture_hit_areas.empty());
 }
 
-TEST_F(PictureDrawing, StoredNameIsLookedUpInTemppicAndAFullPathUsedAsItIs)
+TEST_F(PictureDrawing, StoredNameIsLookedUpInTemppicAndAPathFromTheProgramFolder)
 {
     save_picture(temppic("own.png"), filled(8, 8, Qt::red));
     save_picture(workspace.filePath("temppic/spare.png"), filled(8, 8, Qt::green));
     save_picture(workspace.filePath("elsewhere/full.png"), filled(8, 8, Qt::yellow));
+    save_picture(program.filePath("photos/relative.png"), filled(8, 8, Qt::cyan));
+    test::write_file(temppic("notes.png"), "not a picture");
+    // 7000 x 7000 pixels, more than a cover picture may have.
+    ASSERT_TRUE(QFile::copy(test::test_data("oversized-7000.png"), temppic("huge.png")));
     struct Case {
         QString stored;
         QColor expected;
     };
     for (const Case& c : {Case{"own.png", Qt::red}, Case{"spare.png", Qt::green},
                           Case{workspace.filePath("elsewhere/full.png"), Qt::yellow},
-                          Case{"full.png", placeholder_background}, Case{"missing.png", placeholder_background}}) {
+                          Case{"photos/relative.png", Qt::cyan}, Case{"photos\\relative.png", Qt::cyan},
+                          Case{"full.png", placeholder_background}, Case{"missing.png", placeholder_background},
+                          Case{"notes.png", placeholder_background}, Case{"huge.png", placeholder_background},
+                          Case{"/dev/zero", placeholder_background}}) {
         paper(6000, 6000);
         version("<pictures obj='1'>" + c.stored.toStdString() + "</pictures>");
         object(picture_object());
@@ -252,12 +259,14 @@ TEST_F(PictureDrawing, FixedPictureNameWithADotIsAFileOtherwiseADatabaseTitle)
     save_picture(temppic(".png"), filled(8, 8, Qt::red));
     save_picture(program.filePath("outside.png"), filled(8, 8, Qt::red));
     save_picture(temppic("sub/inner.png"), filled(8, 8, Qt::red));
+    ASSERT_TRUE(QFile::copy(test::test_data("oversized-7000.png"), temppic("huge.png")));
     struct Case {
         std::string name;
         bool drawn;
     };
     for (const Case& c : {Case{"logo.png", true}, Case{"logo", false}, Case{".png", false}, Case{"star", true},
-                          Case{"../outside.png", false}, Case{"sub/inner.png", false}, Case{"missing.png", false}}) {
+                          Case{"../outside.png", false}, Case{"sub/inner.png", false}, Case{"missing.png", false},
+                          Case{"huge.png", false}}) {
         paper(6000, 6000);
         object(fixpicture_object(c.name));
         EXPECT_FALSE(draw_fixpicture(context));
