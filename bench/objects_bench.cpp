@@ -1,0 +1,96 @@
+// A cover of many objects drawn as tarvelo-render draws it, first drawing of
+// a fresh version included: the cost per object must not grow with the
+// number of objects before it.
+#include "bench_timer.h"
+#include "model/document_store.h"
+#include "model/xml_file.h"
+#include "render/pictures.h"
+#include "render/render_cover.h"
+#include "render/value_cover_host.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <string>
+
+namespace {
+
+// Object numbers are 16-bit: beyond that many, numbers repeat (and objects
+// share their content).
+constexpr int distinct_numbers = 30000;
+
+std::string text_object(int index, int num)
+{
+    const int left = (index % 20) * 580;
+    const int top = (index / 20 % 40) * 400;
+    return "<object num=\"" + std::to_string(num) + "\" objtype=\"text\"><objdim left=\"" + std::to_string(left) +
+           "\" top=\"" + std::to_string(top) + "\" width=\"560\" height=\"380\" angel=\"0\"/>"
+           "<pisca texttop=\"0\" linespc=\"20\"/><shura fontcolor=\"0\" font=\"Liberation Sans\" fontsize=\"9\" "
+           "fstyle=\"regular\" charset=\"0\" align=\"left\" angel=\"0\"/></object>";
+}
+
+// Every other picture object is an empty frame, the rest show one fixed
+// picture of temppic.
+std::string picture_object(int index, int num)
+{
+    const std::string box = "<objdim left=\"" + std::to_string((index % 20) * 580) + "\" top=\"" +
+                            std::to_string((index / 20 % 40) * 400) +
+                            "\" width=\"560\" height=\"380\" angel=\"0\"/>";
+    if (index % 2 == 0)
+        return "<object num=\"" + std::to_string(num) + "\" objtype=\"picture\">" + box + "</object>";
+    return "<object num=\"" + std::to_string(num) + "\" objtype=\"fixpicture\">" + box +
+           "<picname>barcode.png</picname><kotarcolor>0</kotarcolor></object>";
+}
+
+std::string cover(int count, bool mixed)
+{
+    std::string objects;
+    for (int i = 0; i < count; ++i) {
+        const int num = i % distinct_numbers + 1;
+        objects += mixed && i % 2 == 1 ? picture_object(i / 2, num) : text_object(i, num);
+    }
+    return "<template id=\"many\"><paper><align>ltr</align></paper><dimension width=\"11906\" height=\"16838\"/>"
+           "<objects>" + objects + "</objects></template>";
+}
+
+double draw_ms(const QString& program_folder, int count, bool mixed)
+{
+    tarvelo::AppState app;
+    tarvelo::load_xml_string(app.template_doc, cover(count, mixed), false);
+    tarvelo::ValueCoverHost host;
+    host.template_id_value = "many";
+    host.title = "Tarvelo";
+    host.folder = program_folder;
+    host.nopic_picture = tarvelo::load_nopic_picture(program_folder);
+    // Without hit areas, as a redraw: an object whose number repeats would
+    // otherwise be given up with the hit area it cannot have.
+    host.hit_area_flag_is_empty = false;
+    const tarvelo::EditionSettings edition = tarvelo::EditionSettings::load(program_folder);
+    const int runs = count >= 100000 ? 1 : 3;
+    return tarvelo::bench::median_ms(runs, [&] {
+        tarvelo::load_store(app, "many");  // a fresh version: the drawing creates its content
+        tarvelo::Surface surface;
+        tarvelo::RenderContext context{app, surface, host, edition};
+        tarvelo::render_cover(context);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    const QString program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    double ten_thousand = 0;
+    for (int count : {5000, 10000, 20000, 100000}) {
+        const double ms = draw_ms(program_folder, count, false);
+        if (count == 10000)
+            ten_thousand = ms;
+        const std::string name = "objects_text_" + std::to_string(count);
+        tarvelo::bench::report(name.c_str(), ms, "ms");
+        tarvelo::bench::report((name + "_per_object").c_str(), ms * 1000 / count, "us");
+        if (count == 100000)
+            tarvelo::bench::report("objects_text_100000_over_10000", ms / ten_thousand, "times");
+    }
+    tarvelo::bench::report("objects_mixed_10000", draw_ms(program_folder, 10000, true), "ms");
+    return 0;
+}

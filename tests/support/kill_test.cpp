@@ -1,0 +1,85 @@
+#include "support/kill_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tarvelo::test {
+namespace {
+
+QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Temporary files of interrupted writes beside the written files, removed.
+int remove_leftovers(const std::vector<KilledWriter>& writers)
+{
+    int leftovers = 0;
+    for (const KilledWriter& writer : writers) {
+        const QFileInfo info(writer.path);
+        QDir folder = info.absoluteDir();
+        for (const QString& name : folder.entryList({info.fileName() + ".*"}, QDir::Files | QDir::Hidden)) {
+            ++leftovers;
+            folder.remove(name);
+        }
+    }
+    return leftovers;
+}
+
+}  // namespace
+
+KillTestResult run_kill_test(const std::vector<KilledWriter>& writers, int kills, unsigned seed)
+{
+    std::vector<std::array<QByteArray, 2>> contents(writers.size());
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < writers.size(); ++i)
+        for (int variant : {1, 0}) {
+            writers[i].write(variant);
+            contents[i][variant] = read_file(writers[i].path);
+        }
+    // Kills land anywhere within a few rounds of writing.
+    const auto round = (std::chrono::steady_clock::now() - start) / 2;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(round).count() * 3);
+
+    KillTestResult result;
+    for (int kill_number = 0; kill_number < kills; ++kill_number) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int variant = 1;; variant ^= 1)
+                for (const KilledWriter& writer : writers)
+                    writer.write(variant);
+        }
+        if (child < 0) {
+            result.damaged << QStringLiteral("fork failed");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ++result.kills;
+        result.interrupted_writes += remove_leftovers(writers) > 0;
+        for (size_t i = 0; i < writers.size(); ++i) {
+            const QByteArray bytes = read_file(writers[i].path);
+            if (bytes != contents[i][0] && bytes != contents[i][1])
+                result.damaged << QStringLiteral("%1 after kill %2: %3 bytes")
+                                      .arg(writers[i].path)
+                                      .arg(kill_number + 1)
+                                      .arg(bytes.size());
+        }
+    }
+    return result;
+}
+
+}  // namespace tarvelo::test

@@ -1,0 +1,29 @@
+#pragma once
+// Kills a process while it writes files, many times over, and checks that
+// every file is always one whole version of itself.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace tarvelo::test {
+
+// One file that the killed process writes over and over.
+struct KilledWriter {
+    QString path;
+    std::function<void(int variant)> write;  // writes content 0 or 1
+};
+
+struct KillTestResult {
+    int kills = 0;
+    int interrupted_writes = 0;  // kills that left a write's temporary file behind
+    QStringList damaged;         // what was found in a file that is neither content
+};
+
+// Writes content 0 of every file, then `kills` times forks a child that
+// writes contents 1, 0, 1, ... of all files in turn and kills it with SIGKILL
+// at a random moment; after each kill every file must hold exactly the bytes
+// of content 0 or 1.
+KillTestResult run_kill_test(const std::vector<KilledWriter>& writers, int kills, unsigned seed);
+
+}  // namespace tarvelo::test
