@@ -4,7 +4,7 @@
 #include "model/document_store.h"
 #include "model/paths.h"
 #include "model/settings.h"
-#include "output/save_cover_image.h"
+#include "export/save_cover_image.h"
 #include "support/kill_test.h"
 
 #include <QGuiApplication>
@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     };
     const tarvelo::test::KillTestResult result = tarvelo::test::run_kill_test(writers, 1000, 2026);
     tarvelo::bench::report("crash_kills", result.kills, "kills");
-    tarvelo::bench::report("crash_interrupted_writes", result.interrupted_writes, "kills");
+    tarvelo::bench::report("crash_files_replaced_between_kills", result.replaced, "files");
+    tarvelo::bench::report("crash_leftover_temporary_files", result.leftover_files, "files");
     tarvelo::bench::report("crash_damaged_files", result.damaged.size(), "files");
     for (const QString& damage : result.damaged)
         std::printf("damaged: %s\n", qPrintable(damage));

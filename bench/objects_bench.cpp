@@ -64,12 +64,12 @@ double draw_ms(const QString& program_folder, int count, bool mixed)
     // Without hit areas, as a redraw: an object whose number repeats would
     // otherwise be given up with the hit area it cannot have.
     host.hit_area_flag_is_empty = false;
-    const tarvelo::EditionSettings edition = tarvelo::EditionSettings::load(program_folder);
+    app.edition = tarvelo::EditionSettings::load(program_folder);
     const int runs = count >= 100000 ? 1 : 3;
     return tarvelo::bench::median_ms(runs, [&] {
         tarvelo::load_store(app, "many");  // a fresh version: the drawing creates its content
         tarvelo::Surface surface;
-        tarvelo::RenderContext context{app, surface, host, edition};
+        tarvelo::RenderContext context{app, surface, host};
         tarvelo::render_cover(context);
     });
 }

@@ -46,6 +46,7 @@ TEST(KillTest, StoreAndSettingsSurviveFiftyKillsWhileSaving)
     };
     const test::KillTestResult result = test::run_kill_test(writers, 50, 16);
     EXPECT_EQ(result.kills, 50);
+    EXPECT_GT(result.replaced, 0);  // kills fell while the child was saving
     EXPECT_TRUE(result.damaged.isEmpty()) << result.damaged.join('\n').toStdString();
 }
 

@@ -48,11 +48,14 @@ KillTestResult run_kill_test(const std::vector<KilledWriter>& writers, int kills
             contents[i][variant] = read_file(writers[i].path);
         }
     // Kills land anywhere within a few rounds of writing.
-    const auto round = (std::chrono::steady_clock::now() - start) / 2;
+    const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 2;
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(round).count() * 3);
+    std::uniform_int_distribution<long long> moment(0, round.count() * 3);
 
     KillTestResult result;
+    std::vector<QByteArray> last_seen;
+    for (const auto& both : contents)
+        last_seen.push_back(both[0]);
     for (int kill_number = 0; kill_number < kills; ++kill_number) {
         const pid_t child = fork();
         if (child == 0) {
@@ -69,9 +72,11 @@ KillTestResult run_kill_test(const std::vector<KilledWriter>& writers, int kills
         int status = 0;
         waitpid(child, &status, 0);
         ++result.kills;
-        result.interrupted_writes += remove_leftovers(writers) > 0;
+        result.leftover_files += remove_leftovers(writers);
         for (size_t i = 0; i < writers.size(); ++i) {
             const QByteArray bytes = read_file(writers[i].path);
+            result.replaced += bytes != last_seen[i];
+            last_seen[i] = bytes;
             if (bytes != contents[i][0] && bytes != contents[i][1])
                 result.damaged << QStringLiteral("%1 after kill %2: %3 bytes")
                                       .arg(writers[i].path)

@@ -16,8 +16,9 @@ struct KilledWriter {
 
 struct KillTestResult {
     int kills = 0;
-    int interrupted_writes = 0;  // kills that left a write's temporary file behind
-    QStringList damaged;         // what was found in a file that is neither content
+    int replaced = 0;        // times a file was found changed since the kill before: the child was writing
+    int leftover_files = 0;  // temporary files of interrupted writes, removed after each kill
+    QStringList damaged;     // what was found in a file that is neither content
 };
 
 // Writes content 0 of every file, then `kills` times forks a child that

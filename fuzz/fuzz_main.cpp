@@ -1,0 +1,16 @@
+// The libFuzzer entry of one target, chosen when building (TARVELO_FUZZ_TARGET).
+#include "fuzz/fuzz_targets.h"
+
+#include <QGuiApplication>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return tarvelo::fuzz::TARVELO_FUZZ_TARGET(data, size);
+}
