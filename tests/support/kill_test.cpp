@@ -1,11 +1,16 @@
 #include "support/kill_test.h"
 
+#include "model/document_store.h"
+#include "model/paths.h"
+#include "model/settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <chrono>
 #include <random>
+#include <string>
 #include <thread>
 
 #include <csignal>
@@ -36,7 +41,35 @@ int remove_leftovers(const std::vector<KilledWriter>& writers)
     return leftovers;
 }
 
+std::string store_text(int versions, int variant)
+{
+    std::string text;
+    for (int i = 0; i < versions; ++i)
+        text += "<girsa><text obj='1'>version " + std::to_string(i) + " of content " + std::to_string(variant) +
+                "</text><pictures obj='2'>nopic2</pictures></girsa>";
+    return "<data><t>" + text + "</t></data>";
+}
+
 }  // namespace
+
+std::vector<KilledWriter> store_and_settings_writers(AppState& app, int versions)
+{
+    return {
+        {app.textdata_path,
+         [&app, versions](int variant) {
+             load_xml_string(app.textdata_doc, store_text(versions, variant), true);
+             (void)save_store(app);
+         }},
+        {settings_path(app.appdata_dir),
+         [&app](int variant) {
+             load_xml_string(app.config_doc,
+                             "<interface><jpgcompress>" + std::to_string(70 + variant) +
+                                 "</jpgcompress><lang>English</lang></interface>",
+                             true);
+             (void)store_settings(app);
+         }},
+    };
+}
 
 KillTestResult run_kill_test(const std::vector<KilledWriter>& writers, int kills, unsigned seed)
 {

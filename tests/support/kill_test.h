@@ -1,6 +1,8 @@
 #pragma once
 // Kills a process while it writes files, many times over, and checks that
 // every file is always one whole version of itself.
+#include "model/app_state.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,5 +28,9 @@ struct KillTestResult {
 // at a random moment; after each kill every file must hold exactly the bytes
 // of content 0 or 1.
 KillTestResult run_kill_test(const std::vector<KilledWriter>& writers, int kills, unsigned seed);
+
+// Writers of app's store (textdata_path, with `versions` versions, so a save
+// takes a while) and settings (in appdata_dir), saved as the program saves them.
+std::vector<KilledWriter> store_and_settings_writers(AppState& app, int versions);
 
 }  // namespace tarvelo::test
