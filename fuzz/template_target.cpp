@@ -17,7 +17,7 @@ int template_target(const uint8_t* data, size_t size)
     app.program_folder = program_folder();
     app.appdata_dir = scratch_folder();
     app.edition = EditionSettings::load(app.program_folder);
-    if (!load_template(app.template_doc, input_file("template.xml", data, size)))
+    if (!load_template(app.template_doc, input_file("template.xml", data, size)).ok)
         return 0;
     app.paper_align = template_paper_align(app.template_doc);
     const std::string id = template_id(app.template_doc);

@@ -1,6 +1,9 @@
 // Reads pictures from Access files with mdbtools' libmdb, which opens them read only.
 #include "render/picture_readers.h"
 
+#include "render/isolated_call.h"
+
+#include <QDataStream>
 #include <QFile>
 #include <cstdlib>
 #include <memory>
@@ -111,9 +114,7 @@ private:
     int image_length_ = 0;
 };
 
-}  // namespace
-
-DbImageBytes read_access_picture(const QString& path, const char* table_name, const QString& title)
+DbImageBytes read_picture_here(const QString& path, const char* table_name, const QString& title)
 {
     AccessPictureTable table;
     if (const std::optional<QString> unreadable = table.open(path, table_name))
@@ -131,7 +132,7 @@ DbImageBytes read_access_picture(const QString& path, const char* table_name, co
     return failure(no_record_data);
 }
 
-DbPictureRows list_access_pictures(const QString& path, const char* table_name)
+DbPictureRows list_pictures_here(const QString& path, const char* table_name)
 {
     AccessPictureTable table;
     if (const std::optional<QString> unreadable = table.open(path, table_name))
@@ -140,6 +141,73 @@ DbPictureRows list_access_pictures(const QString& path, const char* table_name)
     while (table.next_row())
         rows.append({table.title(), static_cast<qsizetype>(table.value_size())});
     return {std::move(rows), QString()};
+}
+
+// libmdb can crash or loop forever on a damaged file, so it reads in a
+// child process; the answer comes back through a pipe.
+constexpr int access_timeout_ms = 30000;
+
+QString damaged(const QString& path)
+{
+    return QStringLiteral("The Access database '%1' is damaged and could not be read.").arg(path);
+}
+
+QByteArray encoded(const DbImageBytes& found)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << found.bytes.has_value() << found.bytes.value_or(QByteArray()) << found.error;
+    return bytes;
+}
+
+QByteArray encoded(const DbPictureRows& found)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << found.rows.has_value() << found.error << qsizetype(found.rows ? found.rows->size() : 0);
+    for (const DbPictureRow& row : found.rows.value_or(QList<DbPictureRow>()))
+        stream << row.title << row.bytes;
+    return bytes;
+}
+
+}  // namespace
+
+DbImageBytes read_access_picture(const QString& path, const char* table_name, const QString& title)
+{
+    const std::optional<QByteArray> reply =
+        run_isolated([&] { return encoded(read_picture_here(path, table_name, title)); }, access_timeout_ms);
+    if (!reply)
+        return failure(damaged(path));
+    QDataStream stream(*reply);
+    bool found = false;
+    QByteArray bytes;
+    DbImageBytes result;
+    stream >> found >> bytes >> result.error;
+    if (found)
+        result.bytes = std::move(bytes);
+    return result;
+}
+
+DbPictureRows list_access_pictures(const QString& path, const char* table_name)
+{
+    const std::optional<QByteArray> reply =
+        run_isolated([&] { return encoded(list_pictures_here(path, table_name)); }, access_timeout_ms);
+    if (!reply)
+        return {std::nullopt, damaged(path)};
+    QDataStream stream(*reply);
+    bool found = false;
+    qsizetype count = 0;
+    DbPictureRows result;
+    stream >> found >> result.error >> count;
+    if (found) {
+        result.rows.emplace();
+        for (qsizetype i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+            DbPictureRow row;
+            stream >> row.title >> row.bytes;
+            result.rows->append(row);
+        }
+    }
+    return result;
 }
 
 }  // namespace tarvelo

@@ -199,6 +199,22 @@ TEST(AccessPictures, OleWrappedAndInRowPicturesDecode)
     EXPECT_EQ(embedded_picture(*tiny.bytes), test::read_file(fixture("tiny-logobank-Dot.gif")));
 }
 
+TEST(AccessPictures, ADamagedFileThatCrashesTheLibraryIsAnError)
+{
+    // A catalogue on which libmdb reads through a null pointer.
+    const QString damaged = test::test_data("fuzz/access/damaged-catalogue.mdb");
+    const DbImageBytes read = read_db_image_bytes(damaged, "logobank", "Daily Planet");
+    EXPECT_FALSE(read.bytes);
+    EXPECT_TRUE(read.error.contains("damaged")) << read.error.toStdString();
+    const DbPictureRows listed = list_db_pictures(damaged, "logobank");
+    EXPECT_FALSE(listed.rows);
+    EXPECT_TRUE(listed.error.contains("damaged")) << listed.error.toStdString();
+    // Undamaged files still come back through the child whole.
+    const DbPictureRows rows = list_db_pictures(fixture("trvdb.mdb"), "logobank");
+    ASSERT_TRUE(rows.rows) << rows.error.toStdString();
+    EXPECT_GE(rows.rows->size(), 4);
+}
+
 TEST(PictureDatabaseChoice, AccessFileWinsOverSqlite)
 {
     QTemporaryDir program;
