@@ -1,5 +1,6 @@
-// The long kill test: a process saving the store, the settings and a cover
-// image is killed 1,000 times at random moments; every file must stay whole.
+// The long kill test: a process saving the store, the settings, a framed
+// picture and cover images is killed 1,000 times at random moments; every
+// file must stay whole.
 #include "bench_timer.h"
 #include "export/save_cover_image.h"
 #include "support/kill_test.h"
@@ -36,6 +37,14 @@ int main(int argc, char** argv)
                        }});
     writers.push_back({folder.filePath("cover.jpg"), [&](int variant) {
                            (void)tarvelo::save_cover_image(covers[variant], folder.filePath("cover.jpg"), 80);
+                       }});
+    // As the picture editor writes a framed picture into temppic.
+    writers.push_back({folder.filePath("framed.jpg"), [&](int variant) {
+                           tarvelo::ImageComponent framed;
+                           (void)framed.LoadFromPicture(covers[variant].copy(0, 0, 600, 400));
+                           (void)framed.SetJpegQuality(80);
+                           (void)framed.SetFormat(static_cast<int16_t>(tarvelo::ImageFormat::jpeg));
+                           (void)framed.SaveFile(folder.filePath("framed.jpg"));
                        }});
     const tarvelo::test::KillTestResult result = tarvelo::test::run_kill_test(writers, 1000, 2026);
     tarvelo::bench::report("crash_kills", result.kills, "kills");
