@@ -9,6 +9,7 @@
 #include "model/startup.h"
 #include "output/picform.h"
 #include "platform/timers.h"
+#include "settings/optionfrm.h"
 #include "widgets/controls.h"
 #include "widgets/form_services.h"
 
@@ -72,6 +73,9 @@ void Article::build_controls()
     prev_ = new PreviewBox(this);
     prev_->setObjectName("prev");
     prev_->setGeometry(twips_rect(150, 150, 8850, 8700));
+    prev_->setToolTip(QStringLiteral("השער"));
+    // Said when a chosen picture file has gone; %1 is the file.
+    set_tag(prev_, QStringLiteral("קובץ התמונה %1 לא נמצא."));
 
     build_nav_buttons();
     title_ = make_control<QFrame>(this, "title", twips_rect(9150, 690, 2700, 3960));
@@ -84,19 +88,24 @@ void Article::build_controls()
     tavnit_->setObjectName("tavnit");
     set_tag(tavnit_, {});
     tavnit_->setGeometry(twips_rect(75, 450, 2550, 3435));
+    tavnit_->setToolTip(QStringLiteral("התבניות"));
 
     Frversion_ = make_control<QFrame>(this, "Frversion", twips_rect(9150, 4800, 2700, 1725));
+    // Said when the versions of the chosen template cannot be read; the reason follows it.
+    set_tag(Frversion_, QStringLiteral("לא ניתן היה לקרוא את הגירסאות של התבנית."));
     Frversion_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     count1_ = make_control<QLabel>(Frversion_, "count1", twips_rect(75, 75, 2550, 330));
     count1_->setAlignment(Qt::AlignCenter);
     set_tag(count1_, QStringLiteral("גירסה - "));
     Scroll_ = make_control<QScrollBar>(Frversion_, "Scroll", twips_rect(75, 450, 2550, 300));
     Scroll_->setOrientation(Qt::Horizontal);
+    Scroll_->setToolTip(QStringLiteral("הגירסאות של התבנית"));
     Scroll_->setRange(1, 1);
     Scroll_->setPageStep(1);
     // The version changes when the thumb is let go; dragging only updates the label.
     Scroll_->setTracking(false);
     updttxt_ = make_button(Frversion_, "updttxt", QStringLiteral("שמור"), twips_rect(1800, 900, 825, 675));
+    set_tag(updttxt_, QStringLiteral("הגירסאות לא נשמרו."));
     savetxt_ = make_button(Frversion_, "savetxt", QStringLiteral("שמור כ"), twips_rect(930, 900, 825, 675));
     set_tag(savetxt_, QStringLiteral("?  האם לשמור את השינויים"));
     deltext_ = make_button(Frversion_, "deltext", QStringLiteral("מחק"), twips_rect(75, 900, 825, 675));
@@ -188,11 +197,18 @@ void Article::Form_Load()
     nav_Click(0);
     scale_form(*this);
     apply_language(*this, app_);
-    // After the language, so a translated caption still shows the version.
-    setWindowTitle(windowTitle() + "  " + caption_version(QCoreApplication::applicationVersion()));
+    show_caption_version();
     fill_template_list();
     update_version_label();
     QDir::setCurrent(app_.program_folder);
+}
+
+// After the language, so a translated caption still shows the version.
+void Article::show_caption_version()
+{
+    const QString suffix = "  " + caption_version(QCoreApplication::applicationVersion());
+    if (!windowTitle().endsWith(suffix))
+        setWindowTitle(windowTitle() + suffix);
 }
 
 void Article::fill_template_list()
@@ -240,9 +256,21 @@ void Article::showme_Click()
     picform_->exec();
 }
 
+// A new settings window for every opening, so it starts from the stored settings.
 void Article::proper_Click()
 {
-    emit settings_requested();
+    OptionFrm settings(app_, *this, this);
+    settings.exec();
+}
+
+// A caption or label prefix the language sets shows at once.
+void Article::apply_new_language()
+{
+    apply_language(*this, app_);
+    show_caption_version();
+    update_version_label();
+    output_surface();
+    apply_language(*picform_, app_);
 }
 
 }  // namespace tarvelo

@@ -9,6 +9,7 @@
 #include "pictureeditor/picture_editor_host.h"
 #include "render/cover_host.h"
 #include "render/object_routines.h"
+#include "settings/settings_host.h"
 #include "widgets/busy_pointer.h"
 #include "texteditor/text_editor_host.h"
 
@@ -35,7 +36,11 @@ class Surface;
 class TemplateList;
 class Timer;
 
-class Article : public QWidget, public CoverHost, public TextEditorHost, public PictureEditorHost {
+class Article : public QWidget,
+                public CoverHost,
+                public TextEditorHost,
+                public PictureEditorHost,
+                public SettingsHost {
     Q_OBJECT
 public:
     // Runs the startup sequence; the window is shown by the caller. Covers
@@ -127,10 +132,8 @@ public:
     pugi::xml_node current_version() override;
     QString temppic_folder() override;
 
-signals:
-    // Entry point of the settings window, which is not part of this window:
-    // it is shown by whoever listens.
-    void settings_requested();
+    // SettingsHost
+    void apply_new_language() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -143,6 +146,7 @@ private:
     // The list shows the template on show as chosen, without choosing it again.
     void select_shown_template();
     void update_version_label();
+    void show_caption_version();
     void clear_edited_state();
     void write_masthead_colour();
     void restore_store(const pugi::xml_document& before);

@@ -184,7 +184,7 @@ void Article::gpic_MouseUp(int index, Qt::MouseButton button)
     if (!path)
         return;
     if (!QFileInfo(*path).isFile()) {
-        dialogs().message(this, QStringLiteral("The picture file %1 does not exist.").arg(*path),
+        dialogs().message(this, tag(prev_).arg(*path),
                           QStringLiteral("Error"), MessageIcon::warning);
         return;
     }

@@ -51,7 +51,8 @@ void Article::tavnit_Click()
     app_.paper_align = template_paper_align(app_.template_doc);
     const StoreLoadResult store = load_store(app_, id);
     if (template_loaded && !store.ok)
-        dialogs().message(this, store.error, QStringLiteral("Error"), MessageIcon::warning);
+        dialogs().message(this, tag(Frversion_) + "\n" + store.error,
+                          QStringLiteral("Error"), MessageIcon::warning);
 
     set_scroll();
     viewpic();
@@ -133,7 +134,7 @@ bool Article::save_girsa()
     write_masthead_colour();
     const StoreSaveResult saved = save_store(app_);
     if (!saved.ok) {
-        dialogs().message(this, QStringLiteral("The versions were not saved.\n%1").arg(saved.error),
+        dialogs().message(this, tag(updttxt_) + "\n" + saved.error,
                           QStringLiteral("Error"), MessageIcon::critical);
         return false;
     }

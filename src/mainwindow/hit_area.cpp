@@ -1,5 +1,6 @@
 #include "mainwindow/hit_area.h"
 
+#include "widgets/form_controls.h"
 #include "widgets/tag.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,7 @@ namespace tarvelo {
 HitArea::HitArea(int index, QWidget* parent) : QLabel(parent), index_(index)
 {
     set_tag(this, {});
+    set_control_index(this, index);
     setMouseTracking(true);
     set_raised(false);
     hide();

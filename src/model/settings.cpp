@@ -38,4 +38,16 @@ std::string setting_text(const AppState& app, const char* query)
     return app.config_doc.select_node(query).node().child_value();
 }
 
+void set_setting_text(AppState& app, const char* element, const std::string& text)
+{
+    pugi::xml_node node = app.config_doc.select_node((std::string("//") + element).c_str()).node();
+    if (!node) {
+        pugi::xml_node root = app.config_doc.document_element();
+        if (!root)
+            root = app.config_doc.append_child("interface");
+        node = root.append_child(element);
+    }
+    node.text().set(text.c_str());
+}
+
 }  // namespace tarvelo

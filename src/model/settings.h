@@ -19,4 +19,9 @@ XmlSaveResult store_settings(AppState& app);
 // Text of the first element found by `query` ("interface/lang", "//jpgcompress").
 std::string setting_text(const AppState& app, const char* query);
 
+// Sets the text of the first element of that name anywhere in the document;
+// one missing is added at the end of the root (a root "interface" when the
+// document has none), so the setting is never lost.
+void set_setting_text(AppState& app, const char* element, const std::string& text);
+
 }  // namespace tarvelo

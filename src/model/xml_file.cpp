@@ -1,5 +1,6 @@
 #include "model/xml_file.h"
 
+#include "model/text_encoding.h"
 #include "model/xml_serializer.h"
 
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 #include <optional>
 #include <regex>
 
@@ -95,40 +95,6 @@ bool has_unicode_signature(const QByteArray& bytes)
            (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
 }
 
-// ISO-8859-8-I and -E (logical and explicit Hebrew), and the Arabic
-// ISO-8859-6 pair, only say how the text is ordered; their bytes are the
-// plain set's, which is the name iconv knows.
-std::string iconv_name(std::string encoding)
-{
-    std::string upper = encoding;
-    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-    for (const char* plain : {"ISO-8859-8", "ISO-8859-6"})
-        if (upper == std::string(plain) + "-I" || upper == std::string(plain) + "-E")
-            return plain;
-    return encoding;
-}
-
-std::optional<std::string> convert_to_utf8(const QByteArray& bytes, const std::string& encoding, QString& error)
-{
-    iconv_t converter = iconv_open("UTF-8", iconv_name(encoding).c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        error = QStringLiteral("unknown encoding %1").arg(QString::fromStdString(encoding));
-        return std::nullopt;
-    }
-    std::string out(static_cast<size_t>(bytes.size()) * 4 + 16, '\0');
-    char* in_ptr = const_cast<char*>(bytes.constData());
-    size_t in_left = static_cast<size_t>(bytes.size());
-    char* out_ptr = out.data();
-    size_t out_left = out.size();
-    const size_t result = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
-    iconv_close(converter);
-    if (result == static_cast<size_t>(-1)) {
-        error = QStringLiteral("text is not valid %1").arg(QString::fromStdString(encoding));
-        return std::nullopt;
-    }
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 XmlLoadResult parse_buffer(pugi::xml_document& doc, const void* data, size_t size, pugi::xml_encoding encoding,
                            bool keep_layout)

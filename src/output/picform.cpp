@@ -13,6 +13,7 @@
 #include "widgets/background_work.h"
 #include "widgets/busy_pointer.h"
 #include "widgets/controls.h"
+#include "widgets/form_controls.h"
 #include "widgets/form_services.h"
 #include "widgets/picture_boxes.h"
 
@@ -91,19 +92,23 @@ void PicForm::create_controls()
     Picout_->setObjectName("Picout");
     Picout_->setGeometry(twips_rect(2280, 0, 9500, 8250));
     Picout_->installEventFilter(this);
+    Picout_->setToolTip(QStringLiteral("השער"));
 
     Pic_ = new ImageView(pic_surface_.image(), Picout_);
     Pic_->setObjectName("Pic");
     Pic_->installEventFilter(this);
+    Pic_->setToolTip(QStringLiteral("השער בגודל מלא"));
     Pic_->hide();
 
     Hbar_ = new QScrollBar(Qt::Horizontal, this);
     Hbar_->setObjectName("Hbar");
     Hbar_->setGeometry(twips_rect(2280, 8250, 9500, 255));
+    Hbar_->setToolTip(QStringLiteral("גלילה לרוחב"));
     Hbar_->hide();
     Vbar_ = new QScrollBar(Qt::Vertical, this);
     Vbar_->setObjectName("Vbar");
     Vbar_->setGeometry(twips_rect(11780, 0, 255, 8250));
+    Vbar_->setToolTip(QStringLiteral("גלילה לגובה"));
     Vbar_->hide();
     // The canvas is placed from the left whatever the interface language.
     Hbar_->setLayoutDirection(Qt::LeftToRight);
@@ -124,7 +129,7 @@ void PicForm::create_controls()
     for (int index = 0; index < 2; ++index) {
         showme_[index] = new QRadioButton(showme_captions[index], Frame1);
         showme_[index]->setObjectName("showme");
-        showme_[index]->setProperty("index", index);
+        set_control_index(showme_[index], index);
         showme_[index]->setGeometry(twips_rect(120, 150 + 500 * index, 1800, 400));
         connect(showme_[index], &QRadioButton::clicked, this, [this, index] { showme_Click(index); });
     }
@@ -138,6 +143,9 @@ void PicForm::create_controls()
     cmdSave_ = make_button(tkContainer1, "cmdSave", QStringLiteral("שמור תמונה"), twips_rect(0, 720, 2040, 540));
     printo_ = make_button(tkContainer1, "printo", QStringLiteral("הדפסה"), twips_rect(0, 1440, 2040, 540));
     cmdExit_ = make_button(tkContainer1, "cmdExit", QStringLiteral("יציאה"), twips_rect(0, 2160, 2040, 540));
+    // What the two buttons say when their work fails; %1 is the file.
+    set_tag(cmdSave_, QStringLiteral("לא ניתן היה לשמור את התמונה בשם %1."));
+    set_tag(printo_, QStringLiteral("ההדפסה לא הצליחה."));
     connect(editpage_, &QPushButton::clicked, this, &PicForm::editpage_Click);
     connect(cmdSave_, &QPushButton::clicked, this, &PicForm::cmdSave_Click);
     connect(printo_, &QPushButton::clicked, this, &PicForm::printo_Click);
@@ -152,13 +160,15 @@ void PicForm::create_controls()
     resframe->setObjectName("resframe");
     resframe->setLayoutDirection(Qt::RightToLeft);
     resframe->setGeometry(twips_rect(120, 4320, 2040, 900));
-    auto* lblres = make_control<QLabel>(resframe, "lblres", twips_rect(0, 0, 2040, 330));
-    lblres->setText(QStringLiteral("רזולוציה לשמירה"));
+    lblres_ = make_control<QLabel>(resframe, "lblres", twips_rect(0, 0, 2040, 330));
+    lblres_->setText(QStringLiteral("רזולוציה לשמירה"));
+    // Said when the chosen resolution would make too large a picture; %1 is the resolution.
+    set_tag(lblres_, QStringLiteral("התמונה גדולה מדי לשמירה ב-%1 dpi; בחרו רזולוציה נמוכה יותר."));
     saveres_ = make_control<QComboBox>(resframe, "saveres", twips_rect(0, 360, 2040, 400));
     for (const int dots_per_inch : save_resolutions)
         saveres_->addItem(QStringLiteral("%1 dpi").arg(dots_per_inch), dots_per_inch);
     saveres_->setToolTip(QStringLiteral("פרטים בקובץ השמור: 96 למסך, 300 ומעלה להדפסה"));
-    lblres->setBuddy(saveres_);
+    lblres_->setBuddy(saveres_);
     setTabOrder(printo_, saveres_);
     // The busy box of a long save, translatable.
     set_tag(saveres_, QStringLiteral("שומר את התמונה..."));
@@ -294,10 +304,7 @@ void PicForm::cmdSave_Click()
     } else {
         CoverSnapshot cover(app_, host_, pic_surface_);
         if (!pdf && !cover.image_size(dots_per_inch)) {
-            dialogs().message(this,
-                              QStringLiteral("The cover is too large to save at %1 dpi; choose a lower resolution.")
-                                  .arg(dots_per_inch),
-                              windowTitle(), MessageIcon::warning);
+            dialogs().message(this, tag(lblres_).arg(dots_per_inch), windowTitle(), MessageIcon::warning);
             return;
         }
         BusyPointer busy;
@@ -306,9 +313,8 @@ void PicForm::cmdSave_Click()
         });
     }
     if (failed)
-        dialogs().message(this,
-                          QStringLiteral("The picture could not be saved as %1.\n%2").arg(*path, failed->description),
-                          windowTitle(), MessageIcon::critical);
+        dialogs().message(this, tag(cmdSave_).arg(*path) + "\n" + failed->description, windowTitle(),
+                          MessageIcon::critical);
 }
 
 void PicForm::printo_Click()
@@ -325,7 +331,7 @@ void PicForm::printo_Click()
         printed = print_cover(cover, printer);
     }
     if (!printed.ok)
-        dialogs().message(this, printed.error, windowTitle(), MessageIcon::critical);
+        dialogs().message(this, tag(printo_) + "\n" + printed.error, windowTitle(), MessageIcon::critical);
 }
 
 }  // namespace tarvelo

@@ -89,6 +89,7 @@ private:
     QPushButton* printo_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
     QLabel* version_ = nullptr;
+    QLabel* lblres_ = nullptr;
     QComboBox* saveres_ = nullptr;  // the resolution of saved pictures
 };
 

@@ -1,6 +1,7 @@
 #include "article_fixture.h"
 
 #include "mainwindow/template_list.h"
+#include "model/settings.h"
 #include "support/test_files.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,10 @@ TEST_F(ArticleTest, FirstStartCreatesBothWorkspaceLevelsAndUsesTheDefaults)
     EXPECT_TRUE(QFileInfo(appdata + "/Verodi/Tarvelo").isDir());
     EXPECT_EQ(app.appdata_dir, appdata + "/Verodi/Tarvelo");
     EXPECT_EQ(app.textdata_path, app.appdata_dir + "/textdata.xml");
-    EXPECT_EQ(app.interface_lang, "English");
+    // English by default; with no English.lng in this program folder the
+    // design language stays.
+    EXPECT_EQ(setting_text(app, "interface/lang"), "English");
+    EXPECT_EQ(app.interface_lang, "hebrew");
     // Nothing is written at startup and nothing is loaded before a choice.
     EXPECT_FALSE(QFileInfo::exists(app.appdata_dir + "/config.xml"));
     EXPECT_FALSE(QFileInfo::exists(app.textdata_path));

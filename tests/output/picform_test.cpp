@@ -20,7 +20,7 @@ namespace {
 QRadioButton* showme(PicForm& form, int index)
 {
     for (auto* option : form.findChildren<QRadioButton*>("showme"))
-        if (option->property("index").toInt() == index)
+        if (option->property("Index").toInt() == index)
             return option;
     return nullptr;
 }

@@ -1,5 +1,9 @@
 // Test main: a QApplication exists for every test, as fonts, painting and
-// widgets need one; without a display it runs offscreen.
+// widgets need one; without a display it runs offscreen. Windows open on a
+// screen of the design size, so they keep their design geometry unless a
+// test sets another screen.
+#include "platform/screen.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +13,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const tarvelo::ScopedScreenSize design_screen({800, 600});
     return RUN_ALL_TESTS();
 }

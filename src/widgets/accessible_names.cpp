@@ -1,0 +1,32 @@
+#include "widgets/accessible_names.h"
+
+#include "widgets/form_controls.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace tarvelo {
+namespace {
+
+QString own_caption(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return frame->title();
+    return {};
+}
+
+}  // namespace
+
+void name_controls_for_accessibility(QWidget& form)
+{
+    for (QWidget* control : form_controls(form))
+        if (own_caption(*control).isEmpty())
+            control->setAccessibleName(control->toolTip());
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,99 @@
+// Interface languages: a window's texts (and the positions a left-to-right
+// reading needs) come from the section of the current language file that
+// bears the window's form name.
+#include "widgets/accessible_names.h"
+#include "widgets/control_properties.h"
+#include "widgets/form_controls.h"
+#include "widgets/form_services.h"
+#include "widgets/language_file.h"
+
+#include "model/edition_settings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QWidget>
+
+namespace tarvelo {
+namespace {
+
+// The control a key's first piece names: "form", a control, or "name(d)",
+// element d of a control array (the one character after the parenthesis,
+// the name being what is left without the last three characters).
+QWidget* resolve_target(QWidget& form, const QString& first)
+{
+    const qsizetype parenthesis = first.indexOf('(');
+    if (parenthesis < 0)
+        return first == QLatin1String("form") ? &form : find_control(form, first);
+    if (parenthesis + 1 >= first.size() || first.size() < 3)
+        return nullptr;
+    const QChar digit = first.at(parenthesis + 1);
+    if (!digit.isDigit())
+        return nullptr;
+    return find_control(form, first.chopped(3), digit.digitValue());
+}
+
+// A control that now reads from the left has its text from the left too.
+void turn_to_left_to_right(QWidget& control)
+{
+    const ControlKind kind = control_kind(control);
+    if ((kind == ControlKind::label || kind == ControlKind::check_box || kind == ControlKind::option_button) &&
+        control_alignment(control) == 1)
+        set_control_property(control, "Alignment", "0");
+    if (kind != ControlKind::image && kind != ControlKind::container)
+        set_control_property(control, "RightToLeft", "False");
+}
+
+void apply_entry(QWidget& form, const QString& entry)
+{
+    const QStringList pieces = entry.split('=');
+    if (pieces.size() < 2)
+        return;
+    const QStringList key = pieces[0].split('.');
+    if (key.size() < 2)
+        return;
+    QWidget* control = resolve_target(form, key[0]);
+    if (!control)
+        return;
+    QObject* target = control;
+    QString property = key[1];
+    if (control_kind(*control) == ControlKind::toolbar) {
+        target = find_toolbar_button(*control, key[1]);
+        property = key.value(2);
+        if (!target)
+            return;
+    } else
+        turn_to_left_to_right(*control);
+    set_control_property(*target, property, pieces[1]);
+    // The picture editor's two status controls move to the left edge.
+    if (control->objectName() == QLatin1String("flip") || control->objectName() == QLatin1String("picstat"))
+        set_control_property(*control, "Left", "100");
+}
+
+QStringList language_entries(const QString& path, const QString& section)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const bool hebrew_edition = QCoreApplication::applicationName() == QLatin1String(hebrew_edition_title);
+    return read_language_section(decode_language_text(file.readAll(), hebrew_edition), section);
+}
+
+}  // namespace
+
+void apply_language(QWidget& form, AppState& app)
+{
+    const QString path = language_file_path(app.program_folder, app.interface_lang);
+    if (path.isEmpty())
+        app.interface_lang = QStringLiteral("hebrew");
+    if (app.interface_lang != QLatin1String("hebrew")) {
+        const QStringList entries = language_entries(path, form.objectName());
+        // Only the controls a file names turn to read from the left.
+        if (!entries.isEmpty())
+            pin_layout_directions(form);
+        for (const QString& entry : entries)
+            apply_entry(form, entry);
+    }
+    name_controls_for_accessibility(form);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,70 @@
+#include "widgets/language_file.h"
+
+#include "model/paths.h"
+#include "model/text_encoding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace tarvelo {
+
+QString language_file_path(const QString& program_folder, const QString& name)
+{
+    if (name.isEmpty() || name.contains('/') || name.contains('\\') || name == "." || name == "..")
+        return {};
+    const QDir folder(language_folder(program_folder));
+    const QString file_name = name + ".lng";
+    if (QFileInfo(folder.filePath(file_name)).isFile())
+        return folder.filePath(file_name);
+    for (const QString& entry : folder.entryList(QDir::Files, QDir::Name))
+        if (entry.compare(file_name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    return {};
+}
+
+QString decode_language_text(const QByteArray& bytes, bool hebrew_edition)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    QString error;
+    const auto converted = convert_to_utf8(bytes, hebrew_edition ? "windows-1255" : "windows-1252", error);
+    // A byte the code page leaves undefined is shown as the byte's own character.
+    return converted ? QString::fromStdString(*converted) : QString::fromLatin1(bytes);
+}
+
+QStringList read_language_section(const QString& text, const QString& section, int buffer_chars)
+{
+    // The section as the profile API hands it over: each entry ended by a NUL.
+    QString buffer;
+    bool in_section = false;
+    bool section_seen = false;
+    for (QString line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            if (section_seen)
+                break;
+            const qsizetype end = line.indexOf(']');
+            const QString name = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
+            in_section = section_seen = name.compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!in_section || line.isEmpty() || line.startsWith(';'))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals >= 0)
+            line = line.left(equals).trimmed() + '=' + line.mid(equals + 1).trimmed();
+        buffer += line + QChar(0);
+    }
+    // A section too long for the buffer is cut two short of its size, and
+    // the entry cut through is not one the caller takes.
+    if (buffer.size() + 1 > buffer_chars)
+        buffer.truncate(std::max(0, buffer_chars - 2));
+    QStringList entries = buffer.split(QChar(0));
+    entries.removeLast();
+    return entries;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,92 @@
+// Screen adaptation: every window is laid out for 800 x 600 and stretched to
+// the screen it opens on when it loads.
+#include "widgets/form_controls.h"
+#include "widgets/form_scale.h"
+#include "widgets/form_services.h"
+
+#include "platform/screen.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace tarvelo {
+namespace {
+
+// Edges are scaled rather than sizes, so controls that touch in the design
+// still touch, and none grows into its neighbour by a rounding.
+QRect scaled_rect(const QRect& rect, const FormScale& scale)
+{
+    const int left = scaled_pixels(rect.x(), scale.rx);
+    const int top = scaled_pixels(rect.y(), scale.ry);
+    const int right = scaled_pixels(rect.x() + rect.width(), scale.rx);
+    const int bottom = scaled_pixels(rect.y() + rect.height(), scale.ry);
+    return {left, top, right - left, bottom - top};
+}
+
+QSize scaled_size(const QSize& size, const FormScale& scale)
+{
+    return {scaled_pixels(size.width(), scale.rx), scaled_pixels(size.height(), scale.ry)};
+}
+
+// A fixed size (as windows here have) is scaled as a whole; other limits
+// are scaled where set, so the new geometry is not clamped back.
+void scale_size_limits(QWidget& widget, const FormScale& scale)
+{
+    if (widget.minimumSize() == widget.maximumSize()) {
+        widget.setFixedSize(scaled_size(widget.minimumSize(), scale));
+        return;
+    }
+    if (!widget.minimumSize().isNull())
+        widget.setMinimumSize(scaled_size(widget.minimumSize(), scale));
+    if (widget.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        widget.setMaximumSize(scaled_size(widget.maximumSize(), scale));
+}
+
+QFont scaled_font(QFont font, double factor)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, scaled_pixels(font.pixelSize(), factor)));
+    return font;
+}
+
+}  // namespace
+
+void scale_form(QWidget& form)
+{
+    const QSize screen = screen_size(form);
+    if (screen.isEmpty())
+        return;
+    FormScale scale;
+    scale.rx = static_cast<double>(screen.width()) / design_width;
+    scale.ry = static_cast<double>(screen.height()) / design_height;
+    scale.font = scale.ry * font_reduction;
+
+    const std::vector<QWidget*> controls = form_controls(form);
+    // Taken before any is changed: a frame's font reaches the controls inside it.
+    std::vector<QFont> fonts;
+    fonts.reserve(controls.size());
+    for (const QWidget* control : controls)
+        fonts.push_back(control->font());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QWidget& control = *controls[i];
+        // The output surface: the full-size cover is the same on every screen.
+        if (control.objectName() == QLatin1String("Pic"))
+            continue;
+        const QRect design = control.geometry();
+        scale_size_limits(control, scale);
+        control.setGeometry(scaled_rect(design, scale));
+        control.setFont(scaled_font(fonts[i], scale.font));
+    }
+
+    const QSize design = form.size();
+    scale_size_limits(form, scale);
+    // A window the program never placed is left for the window system to place.
+    if (form.testAttribute(Qt::WA_Moved))
+        form.move(scaled_pixels(form.x(), scale.rx), scaled_pixels(form.y(), scale.ry));
+    form.resize(scaled_size(design, scale));
+    record_form_scale(form, scale);
+}
+
+}  // namespace tarvelo
