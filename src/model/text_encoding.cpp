@@ -33,7 +33,11 @@ std::optional<std::string> convert_to_utf8(const QByteArray& bytes, const std::s
     size_t in_left = static_cast<size_t>(bytes.size());
     char* out_ptr = out.data();
     size_t out_left = out.size();
-    const size_t result = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
+    size_t result = iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left);
+    // Converters that combine characters (windows-1255's points) hold the
+    // last one back until told the text has ended.
+    if (result != static_cast<size_t>(-1))
+        result = iconv(converter, nullptr, nullptr, &out_ptr, &out_left);
     iconv_close(converter);
     if (result == static_cast<size_t>(-1)) {
         error = QStringLiteral("text is not valid %1").arg(QString::fromStdString(encoding));

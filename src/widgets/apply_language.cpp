@@ -6,6 +6,7 @@
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
 #include "widgets/language_file.h"
+#include "widgets/language_keys.h"
 
 #include "model/edition_settings.h"
 
@@ -15,22 +16,6 @@
 
 namespace tarvelo {
 namespace {
-
-// The control a key's first piece names: "form", a control, or "name(d)",
-// element d of a control array (the one character after the parenthesis,
-// the name being what is left without the last three characters).
-QWidget* resolve_target(QWidget& form, const QString& first)
-{
-    const qsizetype parenthesis = first.indexOf('(');
-    if (parenthesis < 0)
-        return first == QLatin1String("form") ? &form : find_control(form, first);
-    if (parenthesis + 1 >= first.size() || first.size() < 3)
-        return nullptr;
-    const QChar digit = first.at(parenthesis + 1);
-    if (!digit.isDigit())
-        return nullptr;
-    return find_control(form, first.chopped(3), digit.digitValue());
-}
 
 // A control that now reads from the left has its text from the left too.
 void turn_to_left_to_right(QWidget& control)
@@ -48,25 +33,16 @@ void apply_entry(QWidget& form, const QString& entry)
     const QStringList pieces = entry.split('=');
     if (pieces.size() < 2)
         return;
-    const QStringList key = pieces[0].split('.');
-    if (key.size() < 2)
+    const std::optional<LanguageKeyTarget> key = resolve_language_key(form, pieces[0]);
+    if (!key)
         return;
-    QWidget* control = resolve_target(form, key[0]);
-    if (!control)
-        return;
-    QObject* target = control;
-    QString property = key[1];
-    if (control_kind(*control) == ControlKind::toolbar) {
-        target = find_toolbar_button(*control, key[1]);
-        property = key.value(2);
-        if (!target)
-            return;
-    } else
-        turn_to_left_to_right(*control);
-    set_control_property(*target, property, pieces[1]);
+    if (key->target == key->control)
+        turn_to_left_to_right(*key->control);
+    set_control_property(*key->target, key->property, pieces[1]);
     // The picture editor's two status controls move to the left edge.
-    if (control->objectName() == QLatin1String("flip") || control->objectName() == QLatin1String("picstat"))
-        set_control_property(*control, "Left", "100");
+    const QString name = key->control->objectName();
+    if (name == QLatin1String("flip") || name == QLatin1String("picstat"))
+        set_control_property(*key->control, "Left", "100");
 }
 
 QStringList language_entries(const QString& path, const QString& section)

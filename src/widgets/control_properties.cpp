@@ -155,12 +155,18 @@ std::optional<bool> switch_value(const QString& value)
     return to_bool(value.trimmed().toStdString());
 }
 
+// Text stays on the side of the control it was on: only the reading turns.
 bool set_right_to_left(QObject& target, const QString& value)
 {
     const std::optional<bool> on = switch_value(value);
     if (!on)
         return false;
-    static_cast<QWidget&>(target).setLayoutDirection(*on ? Qt::RightToLeft : Qt::LeftToRight);
+    auto& widget = static_cast<QWidget&>(target);
+    const bool text_box = is<QLabel>(target) || is<QLineEdit>(target);
+    const std::optional<int> alignment = text_box ? control_alignment(widget) : std::nullopt;
+    widget.setLayoutDirection(*on ? Qt::RightToLeft : Qt::LeftToRight);
+    if (alignment)
+        set_alignment(target, QString::number(*alignment));
     return true;
 }
 

@@ -5,9 +5,25 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace tarvelo {
+namespace {
+
+// Only blanks and tabs, as the profile API trims: a no-break space at the
+// end of a value (a label prefix before a number) stays.
+QString trim_blanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+}  // namespace
 
 QString language_file_path(const QString& program_folder, const QString& name)
 {
@@ -25,10 +41,12 @@ QString language_file_path(const QString& program_folder, const QString& name)
 
 QString decode_language_text(const QByteArray& bytes, bool hebrew_edition)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    // Bytes that are not UTF-8 come back as replacement characters, which
+    // do not encode to the same bytes again.
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const QString text = QString::fromUtf8(body);
+    if (text.toUtf8() == body)
+        return text;
     QString error;
     const auto converted = convert_to_utf8(bytes, hebrew_edition ? "windows-1255" : "windows-1252", error);
     // A byte the code page leaves undefined is shown as the byte's own character.
@@ -42,12 +60,12 @@ QStringList read_language_section(const QString& text, const QString& section, i
     bool in_section = false;
     bool section_seen = false;
     for (QString line : text.split('\n')) {
-        line = line.trimmed();
+        line = trim_blanks(line);
         if (line.startsWith('[')) {
             if (section_seen)
                 break;
             const qsizetype end = line.indexOf(']');
-            const QString name = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
+            const QString name = trim_blanks(line.mid(1, end < 0 ? -1 : end - 1));
             in_section = section_seen = name.compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
@@ -55,7 +73,7 @@ QStringList read_language_section(const QString& text, const QString& section, i
             continue;
         const qsizetype equals = line.indexOf('=');
         if (equals >= 0)
-            line = line.left(equals).trimmed() + '=' + line.mid(equals + 1).trimmed();
+            line = trim_blanks(line.left(equals)) + '=' + trim_blanks(line.mid(equals + 1));
         buffer += line + QChar(0);
     }
     // A section too long for the buffer is cut two short of its size, and

@@ -1,0 +1,177 @@
+#include "model/app_state.h"
+#include "platform/screen.h"
+#include "support/test_files.h"
+#include "widgets/controls.h"
+#include "widgets/control_properties.h"
+#include "widgets/form_controls.h"
+#include "widgets/form_services.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace tarvelo::test {
+namespace {
+
+// A window designed as every window is: right to left, Hebrew texts.
+struct LanguageFixture : ::testing::Test {
+    QTemporaryDir program;
+    AppState app;
+    QWidget form;
+    QLabel* count1 = nullptr;
+    QLabel* plain = nullptr;
+    QCheckBox* check = nullptr;
+    QFrame* box = nullptr;
+    QLabel* inside = nullptr;
+    QToolBar* txtbar = nullptr;
+    QAction* bold = nullptr;
+    QPushButton* nav[4]{};
+
+    void SetUp() override
+    {
+        app.program_folder = program.path();
+        QDir(program.path()).mkpath("language");
+        form.setObjectName("article");
+        form.setLayoutDirection(Qt::RightToLeft);
+        form.setWindowTitle("Lumiset");
+        count1 = make_control<QLabel>(&form, "count1", twips_rect(150, 150, 1500, 300));
+        count1->setText(QStringLiteral("גירסה"));
+        plain = make_control<QLabel>(&form, "plain", twips_rect(150, 600, 1500, 300));
+        check = make_control<QCheckBox>(&form, "check", twips_rect(150, 900, 1500, 300));
+        box = make_control<QFrame>(&form, "box", twips_rect(3000, 150, 3000, 3000));
+        inside = make_control<QLabel>(box, "inside", twips_rect(150, 150, 1500, 300));
+        for (int index = 0; index < 4; ++index) {
+            nav[index] = make_button(&form, "nav", {}, twips_rect(6000 + 700 * index, 150, 600, 450));
+            set_control_index(nav[index], index);
+        }
+        txtbar = make_control<QToolBar>(&form, "txtbar", twips_rect(150, 4000, 3000, 450));
+        bold = txtbar->addAction(QStringLiteral("מודגש"));
+        bold->setObjectName("K");
+    }
+
+    void write_language(const char* name, const QByteArray& text)
+    {
+        write_file(program.path() + "/language/" + name + ".lng", text);
+        app.interface_lang = name;
+    }
+
+    static bool reads_right_to_left(const QWidget* widget) { return widget->layoutDirection() == Qt::RightToLeft; }
+};
+
+TEST_F(LanguageFixture, EntriesSetTheirPropertiesByKeyForm)
+{
+    write_language("English",
+                   "[Article]\n"
+                   "form.Caption=Cover editor\n"
+                   "nav(3).ToolTipText=Help\n"
+                   "nav(12).ToolTipText=x\n"
+                   "txtbar.K.ToolTipText=Bold\n"
+                   "count1.Tag=a=b\n"
+                   "Plain.Caption=named without letter case\n"
+                   "nothing.Caption=no such control\n"
+                   "check.NoSuchProperty=1\n"
+                   "[picform]\n"
+                   "count1.Caption=another window's\n");
+    apply_language(form, app);
+    EXPECT_EQ(form.windowTitle(), "Cover editor");
+    EXPECT_EQ(nav[3]->toolTip(), "Help");
+    // nav(12) is element 1 of "nav(", which no control is called.
+    for (int index = 0; index < 3; ++index)
+        EXPECT_TRUE(nav[index]->toolTip().isEmpty()) << index;
+    EXPECT_EQ(bold->toolTip(), "Bold");
+    EXPECT_EQ(tag(count1), "a");
+    EXPECT_EQ(count1->text(), QStringLiteral("גירסה"));
+    EXPECT_EQ(plain->text(), "named without letter case");
+    EXPECT_EQ(app.interface_lang, "English");
+}
+
+TEST_F(LanguageFixture, OnlyNamedControlsTurnToReadFromTheLeft)
+{
+    write_language("English",
+                   "[article]\n"
+                   "plain.Caption=Plain\n"
+                   "check.Caption=Check\n"
+                   "box.Left=150\n");
+    const QRect count1_design = count1->geometry();
+    apply_language(form, app);
+    // A label right-justified by its design becomes left-justified when named.
+    EXPECT_EQ(control_alignment(*plain), 0);
+    EXPECT_FALSE(reads_right_to_left(plain));
+    EXPECT_EQ(control_alignment(*check), 0);
+    EXPECT_EQ(control_alignment(*count1), 1);
+    EXPECT_TRUE(reads_right_to_left(count1));
+    EXPECT_EQ(count1->geometry(), count1_design);
+    // A frame keeps its reading direction, and so do the controls inside it.
+    EXPECT_EQ(box->x(), 10);
+    EXPECT_TRUE(reads_right_to_left(box));
+    EXPECT_TRUE(reads_right_to_left(inside));
+    EXPECT_EQ(control_alignment(*inside), 1);
+}
+
+TEST_F(LanguageFixture, AMissingFileOrHebrewKeepsTheDesignTexts)
+{
+    for (const char* name : {"English", "", "Hebrew", "hebrew", "../language/English"}) {
+        app.interface_lang = name;
+        apply_language(form, app);
+        EXPECT_EQ(app.interface_lang, "hebrew") << name;
+        EXPECT_EQ(form.windowTitle(), "Lumiset") << name;
+        EXPECT_TRUE(reads_right_to_left(plain)) << name;
+    }
+    // "hebrew" names the design texts even when a file of that name exists.
+    write_language("hebrew", "[article]\nform.Caption=not applied\n");
+    apply_language(form, app);
+    EXPECT_EQ(form.windowTitle(), "Lumiset");
+}
+
+TEST_F(LanguageFixture, OnlyTheListedPropertiesCanBeReached)
+{
+    write_language("English",
+                   "[article]\n"
+                   "plain.objectName=renamed\n"
+                   "plain.styleSheet=color: red\n"
+                   "plain.Visible=False\n"
+                   "check.Enabled=0\n"
+                   "check.Width=not a number\n"
+                   "form.Visible=True\n");
+    const QRect check_design = check->geometry();
+    apply_language(form, app);
+    EXPECT_EQ(plain->objectName(), "plain");
+    EXPECT_TRUE(plain->styleSheet().isEmpty());
+    EXPECT_TRUE(plain->isHidden());
+    EXPECT_FALSE(check->isEnabled());
+    EXPECT_EQ(check->geometry(), check_design);
+    // A language file does not show a window.
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(LanguageFixture, PositionsAreDesignTwipsOnTheScaledWindow)
+{
+    write_language("English", "[article]\nplain.Left=3000\nplain.Width=1500\nflip.Caption=Flip\n");
+    auto* flip = make_control<QLabel>(&form, "flip", twips_rect(9000, 150, 1500, 300));
+    const ScopedScreenSize screen({1600, 1200});
+    scale_form(form);
+    apply_language(form, app);
+    EXPECT_EQ(plain->x(), 400);
+    EXPECT_EQ(plain->width(), 200);
+    // The picture editor's flip label moves to the left edge, 100 twips.
+    EXPECT_EQ(flip->x(), 13);
+}
+
+TEST_F(LanguageFixture, ControlsWithoutACaptionAreNamedByTheirTooltip)
+{
+    write_language("English", "[article]\nnav(0).ToolTipText=Home\ncount1.Caption=Version\n");
+    nav[1]->setToolTip(QStringLiteral("דף קודם"));
+    apply_language(form, app);
+    EXPECT_EQ(nav[0]->accessibleName(), "Home");
+    EXPECT_EQ(nav[1]->accessibleName(), QStringLiteral("דף קודם"));
+    // A control with a caption is named by it, as the toolkit does.
+    EXPECT_TRUE(count1->accessibleName().isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvelo::test
