@@ -1,0 +1,231 @@
+#include "article_fixture.h"
+
+#include "model/paths.h"
+#include "model/settings.h"
+#include "output/picform.h"
+#include "settings/optionfrm.h"
+#include "support/test_files.h"
+#include "widgets/control_properties.h"
+#include "widgets/form_controls.h"
+#include "widgets/language_file.h"
+#include "widgets/language_keys.h"
+#include "widgets/tag.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+namespace tarvelo::test {
+namespace {
+
+QString bundled_language_folder()
+{
+    return language_folder(qEnvironmentVariable("TARVELO_PROGRAM_DIR"));
+}
+
+QStringList bundled_languages()
+{
+    QStringList names;
+    for (const QString& file : QDir(bundled_language_folder()).entryList({"*.lng"}, QDir::Files, QDir::Name))
+        names << file.chopped(4);
+    return names;
+}
+
+QStringList section_names(const QString& text)
+{
+    QStringList names;
+    for (const QString& line : text.split('\n'))
+        if (line.trimmed().startsWith('['))
+            names << line.trimmed().mid(1).chopped(1);
+    return names;
+}
+
+bool has_hebrew(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0590 && c.unicode() <= 0x05FF; });
+}
+
+QString caption_of(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return frame->title();
+    return {};
+}
+
+// The windows of the program, each as the program makes it.
+class LanguageTest : public ArticleTest {
+public:
+    void SetUp() override
+    {
+        ArticleTest::SetUp();
+        QDir().mkpath(language_folder(program));
+        for (const QString& name : bundled_languages())
+            QFile::copy(bundled_language_folder() + "/" + name + ".lng", language_folder(program) + "/" + name + ".lng");
+    }
+
+    void start_in(const char* language)
+    {
+        QDir().mkpath(appdata + "/Verodi/Tarvelo");
+        write_file(appdata + "/Verodi/Tarvelo/config.xml",
+                   QByteArray("<interface><jpgcompress>75</jpgcompress><lang>") + language + "</lang></interface>");
+        open_window();
+    }
+
+    // Runs `check` on every window the language files address.
+    void for_each_window(const std::function<void(const QString&, QWidget&)>& check)
+    {
+        check("article", *window);
+        check("picform", picform());
+        OptionFrm settings(app, *window, window.get());
+        check("optionfrm", settings);
+    }
+
+    PicForm& picform()
+    {
+        if (!window->picform())
+            window->apply_new_language();
+        return *window->picform();
+    }
+};
+
+TEST_F(LanguageTest, EveryKeyOfEveryBundledFileNamesAControlAndPropertyOfItsWindow)
+{
+    ASSERT_TRUE(bundled_languages().contains("English"));
+    ASSERT_GE(bundled_languages().size(), 4);
+    open_window();
+    std::map<QString, QWidget*> windows;
+    for_each_window([&](const QString& name, QWidget& form) {
+        for (const QString& language : bundled_languages()) {
+            const QString text = decode_language_text(read_file(bundled_language_folder() + "/" + language + ".lng"), false);
+            EXPECT_TRUE(section_names(text).contains(name)) << language.toStdString() << " lacks " << name.toStdString();
+            const QStringList entries = read_language_section(text, name, 1 << 20);
+            // Every entry is read: none falls beyond the part of a section that is read.
+            EXPECT_EQ(read_language_section(text, name), entries) << language.toStdString() << " " << name.toStdString();
+            for (const QString& entry : entries) {
+                const std::optional<LanguageKeyTarget> key = resolve_language_key(form, entry.section('=', 0, 0));
+                const std::string where = (language + " [" + name + "] " + entry).toStdString();
+                ASSERT_TRUE(key) << where;
+                EXPECT_TRUE(has_control_property(*key->target, key->property)) << where;
+                EXPECT_GE(entry.count('='), 1) << where;
+            }
+        }
+        windows[name] = &form;
+    });
+    for (const QString& language : bundled_languages()) {
+        const QString text = decode_language_text(read_file(bundled_language_folder() + "/" + language + ".lng"), false);
+        for (const QString& section : section_names(text))
+            EXPECT_TRUE(windows.count(section)) << language.toStdString() << " names no window: " << section.toStdString();
+    }
+}
+
+TEST_F(LanguageTest, EveryBundledLanguageTranslatesEveryTextAndNamesEveryControl)
+{
+    for (const QString& language : QStringList{"hebrew"} + bundled_languages()) {
+        window.reset();
+        start_in(language.toUtf8().constData());
+        EXPECT_EQ(app.interface_lang, language);
+        for_each_window([&](const QString& name, QWidget& form) {
+            const std::string where = (language + " " + name).toStdString();
+            if (language != "hebrew") {
+                EXPECT_FALSE(has_hebrew(form.windowTitle())) << where;
+            }
+            for (QWidget* control : form_controls(form)) {
+                const std::string what = where + " " + control->objectName().toStdString();
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                ASSERT_NE(accessible, nullptr) << what;
+                // Frames group controls without a name of their own; an
+                // empty label shows nothing.
+                const bool nothing_to_name = control_kind(*control) == ControlKind::container ||
+                                             (qobject_cast<QLabel*>(control) && caption_of(*control).isEmpty());
+                if (!nothing_to_name) {
+                    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << what;
+                }
+                if (language == "hebrew")
+                    continue;
+                EXPECT_FALSE(has_hebrew(caption_of(*control))) << what;
+                EXPECT_FALSE(has_hebrew(control->toolTip())) << what;
+                EXPECT_FALSE(has_hebrew(tag(control))) << what;
+            }
+        });
+    }
+}
+
+TEST_F(LanguageTest, ANewUserSeesTheMainWindowInEnglishReadFromTheLeft)
+{
+    open_window();
+    EXPECT_EQ(app.interface_lang, "English");
+    EXPECT_EQ(control<QPushButton>("proper")->text(), "Settings");
+    EXPECT_EQ(control<QLabel>("count1")->text(), QStringLiteral("Version\u00A01"));
+    EXPECT_EQ(control<QPushButton>("cmdExit1")->layoutDirection(), Qt::LeftToRight);
+    // The template column moves to the left, the preview to the right.
+    EXPECT_EQ(control<QWidget>("title")->x(), 10);
+    EXPECT_EQ(control<QWidget>("prev")->x(), 200);
+    EXPECT_TRUE(window->windowTitle().startsWith(QCoreApplication::applicationName() + "  "));
+}
+
+TEST_F(LanguageTest, TheUpdateButtonSwitchesTheMainAndOutputWindowsAtOnce)
+{
+    start_in("Hebrew");
+    EXPECT_EQ(app.interface_lang, "hebrew");
+    const QString caption = window->windowTitle();
+    {
+        OptionFrm settings(app, *window, window.get());
+        EXPECT_EQ(settings.langinter()->currentText(), "Hebrew");
+        settings.langinter()->setCurrentText("English");
+        settings.update_Click();
+    }
+    EXPECT_EQ(setting_text(app, "//lang"), "English");
+    EXPECT_TRUE(read_file(app.appdata_dir + "/config.xml").contains("<lang>English</lang>"));
+    EXPECT_EQ(control<QPushButton>("proper")->text(), "Settings");
+    EXPECT_EQ(control<QLabel>("count1")->text(), QStringLiteral("Version\u00A01"));
+    EXPECT_EQ(window->windowTitle(), caption);
+    ASSERT_NE(window->picform(), nullptr);
+    EXPECT_EQ(window->picform()->findChild<QPushButton*>("cmdSave")->text(), "Save picture");
+
+    // Back to Hebrew: stored, but the open windows keep their texts until the next start.
+    {
+        OptionFrm settings(app, *window, window.get());
+        settings.langinter()->setCurrentText("Hebrew");
+        settings.update_Click();
+    }
+    EXPECT_EQ(setting_text(app, "//lang"), "Hebrew");
+    EXPECT_EQ(control<QPushButton>("proper")->text(), "Settings");
+}
+
+TEST_F(LanguageTest, TheSettingsButtonOpensTheSettingsWindowModally)
+{
+    open_window();
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* settings = qobject_cast<OptionFrm*>(QApplication::activeModalWidget());
+        opened = settings != nullptr && settings->windowTitle() == "Settings";
+        if (settings)
+            settings->reject();
+    });
+    window->proper_Click();
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(LanguageTest, TheProgramsOwnMessagesSpeakTheLanguage)
+{
+    open_tall_with_an_edit_that_cannot_be_saved();
+    window->updttxt_Click();
+    const auto messages = answers.calls_of("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("The versions were not saved.\n")) << messages[0].text.toStdString();
+}
+
+}  // namespace
+}  // namespace tarvelo::test
