@@ -62,6 +62,7 @@ bool Article::create_hit_area(std::map<int, HitArea*>& array, int object_num, co
         return false;
     HitArea* area = array.at(0)->clone_as(object_num);
     area->setToolTip(area->toolTip() + " - " + QString::number(object_num));
+    area->setAccessibleName(area->toolTip());
     area->full_box_twips = box_twips;
     area->show();
     area->raise();

@@ -7,9 +7,8 @@
 #include <QLabel>
 
 namespace tarvelo {
-namespace {
 
-QString own_caption(const QWidget& control)
+QString control_caption(const QWidget& control)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
         return button->text();
@@ -20,12 +19,10 @@ QString own_caption(const QWidget& control)
     return {};
 }
 
-}  // namespace
-
 void name_controls_for_accessibility(QWidget& form)
 {
     for (QWidget* control : form_controls(form))
-        if (own_caption(*control).isEmpty())
+        if (control_caption(*control).isEmpty())
             control->setAccessibleName(control->toolTip());
 }
 

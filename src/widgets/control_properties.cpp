@@ -207,27 +207,17 @@ bool can_show(const QObject& target)
     return is<QAction>(target) || (is_widget(target) && !is_window(target));
 }
 
-bool set_visible(QObject& target, const QString& value)
+// Visible and Enabled, on a control or a toolbar button.
+template <void (QAction::*action_setter)(bool), void (QWidget::*widget_setter)(bool)>
+bool set_switch(QObject& target, const QString& value)
 {
     const std::optional<bool> on = switch_value(value);
     if (!on)
         return false;
     if (auto* action = qobject_cast<QAction*>(&target))
-        action->setVisible(*on);
+        (action->*action_setter)(*on);
     else
-        static_cast<QWidget&>(target).setVisible(*on);
-    return true;
-}
-
-bool set_enabled(QObject& target, const QString& value)
-{
-    const std::optional<bool> on = switch_value(value);
-    if (!on)
-        return false;
-    if (auto* action = qobject_cast<QAction*>(&target))
-        action->setEnabled(*on);
-    else
-        static_cast<QWidget&>(target).setEnabled(*on);
+        (static_cast<QWidget&>(target).*widget_setter)(*on);
     return true;
 }
 
@@ -297,8 +287,8 @@ const std::array<ControlProperty, 16> control_property_table = {{
     {"Top", is_widget, set_position<Edge::top>},
     {"Width", is_widget, set_position<Edge::width>},
     {"Height", is_widget, set_position<Edge::height>},
-    {"Visible", can_show, set_visible},
-    {"Enabled", is_widget_or_action, set_enabled},
+    {"Visible", can_show, set_switch<&QAction::setVisible, &QWidget::setVisible>},
+    {"Enabled", is_widget_or_action, set_switch<&QAction::setEnabled, &QWidget::setEnabled>},
     {"FontName", is_widget, set_font_name},
     {"FontSize", is_widget, set_font_size},
     {"FontBold", is_widget, set_font_switch<&QFont::setBold>},

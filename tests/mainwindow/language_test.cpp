@@ -5,18 +5,17 @@
 #include "output/picform.h"
 #include "settings/optionfrm.h"
 #include "support/test_files.h"
+#include "widgets/accessible_names.h"
 #include "widgets/control_properties.h"
 #include "widgets/form_controls.h"
 #include "widgets/language_file.h"
 #include "widgets/language_keys.h"
 #include "widgets/tag.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -51,17 +50,6 @@ QStringList section_names(const QString& text)
 bool has_hebrew(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0590 && c.unicode() <= 0x05FF; });
-}
-
-QString caption_of(const QWidget& control)
-{
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return button->text();
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
-        return label->text();
-    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
-        return frame->title();
-    return {};
 }
 
 // The windows of the program, each as the program makes it.
@@ -148,13 +136,13 @@ TEST_F(LanguageTest, EveryBundledLanguageTranslatesEveryTextAndNamesEveryControl
                 // Frames group controls without a name of their own; an
                 // empty label shows nothing.
                 const bool nothing_to_name = control_kind(*control) == ControlKind::container ||
-                                             (qobject_cast<QLabel*>(control) && caption_of(*control).isEmpty());
+                                             (qobject_cast<QLabel*>(control) && control_caption(*control).isEmpty());
                 if (!nothing_to_name) {
                     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << what;
                 }
                 if (language == "hebrew")
                     continue;
-                EXPECT_FALSE(has_hebrew(caption_of(*control))) << what;
+                EXPECT_FALSE(has_hebrew(control_caption(*control))) << what;
                 EXPECT_FALSE(has_hebrew(control->toolTip())) << what;
                 EXPECT_FALSE(has_hebrew(tag(control))) << what;
             }

@@ -67,6 +67,7 @@ TEST_F(ArticleTest, HitAreasLieOverTheirObjectsOnTheCentredPreview)
     EXPECT_EQ(text->geometry(), QRect(250, 100, 100, 50));
     EXPECT_TRUE(text->isVisible());
     EXPECT_EQ(text->toolTip(), QStringLiteral("לחץ לעריכת הטקסט - 2"));
+    EXPECT_EQ(text->accessibleName(), text->toolTip());
     ASSERT_EQ(window->gpic().count(3), 1u);
     EXPECT_EQ(window->gpic().at(3)->geometry(), QRect(200, 200, 190, 150));
     EXPECT_EQ(window->gpic().at(3)->toolTip(), QStringLiteral("לחץ להוספת תמונה - 3"));
