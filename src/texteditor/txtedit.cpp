@@ -7,6 +7,7 @@
 #include "texteditor/multi_line_box.h"
 #include "texteditor/toolbar_icons.h"
 #include "widgets/controls.h"
+#include "widgets/form_scale.h"
 #include "widgets/form_services.h"
 #include "widgets/twips_geometry.h"
 
@@ -48,11 +49,6 @@ QFont marker_font()
     return font;
 }
 
-// Check boxes without a caption still say what they tick.
-QString line_tick_name(int index)
-{
-    return QStringLiteral("שורה %1").arg(index + 1);
-}
 
 std::optional<double> number_of(pugi::xml_node node, const char* query)
 {
@@ -105,10 +101,11 @@ void TxtEdit::build_controls()
     txtwrit_.push_back(first);
 
     auto* tick = make_control<QCheckBox>(this, "Checkk", twips_rect(8520, 480, 255, 255));
-    tick->setAccessibleName(line_tick_name(0));
     Checkk_.push_back(tick);
     Checkall_ = make_control<QCheckBox>(this, "Checkall", twips_rect(8520, 120, 255, 255));
     Checkall_->setToolTip(QStringLiteral("בחר את כולם"));
+    // The name of each line's check box, %1 the line; translatable.
+    set_tag(Checkall_, QStringLiteral("שורה %1"));
 
     auto* marker = make_control<QLabel>(this, "ALLI", twips_rect(535, 840, 7900, marker_height));
     marker->setText(QStringLiteral("........"));
@@ -227,6 +224,8 @@ void TxtEdit::Form_Load()
 {
     scale_form(*this);
     apply_language(*this, app_);
+    txtwrit_[0]->setAccessibleName(line_tick_name(0));
+    Checkk_[0]->setAccessibleName(line_tick_name(0));
 }
 
 void TxtEdit::showEvent(QShowEvent* event)
@@ -236,6 +235,12 @@ void TxtEdit::showEvent(QShowEvent* event)
         return;
     activated_ = true;
     Form_Activate();
+}
+
+// A line's box and check box are named by the line they hold.
+QString TxtEdit::line_tick_name(int index) const
+{
+    return tag(Checkall_).arg(index + 1);
 }
 
 int TxtEdit::object_tag() const
@@ -292,8 +297,8 @@ void TxtEdit::Form_Activate()
     paragraphs.setTextDirection(ltr ? Qt::LeftToRight : Qt::RightToLeft);
     multi_->document()->setDefaultTextOption(paragraphs);
     if (ltr) {
-        Checkall_->move(pixels(check_left_ltr), Checkall_->y());
-        Checkk_[0]->move(pixels(check_left_ltr), Checkk_[0]->y());
+        Checkall_->move(design_pixels_x(*this, check_left_ltr), Checkall_->y());
+        Checkk_[0]->move(design_pixels_x(*this, check_left_ltr), Checkk_[0]->y());
     }
 
     const ObjectPlace place{width, limit_x, l0, ltr,
@@ -347,8 +352,9 @@ void TxtEdit::add_line_controls(int index)
 {
     LineBox* box = txtwrit_[0]->clone_as(index);
     LineBox* above = txtwrit_[index - 1];
-    box->move(box->x(), above->y() + above->height() + pixels(line_gap));
+    box->move(box->x(), above->y() + above->height() + design_pixels_y(*this, line_gap));
     box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAccessibleName(line_tick_name(index));
     txtwrit_.push_back(box);
     connect(box, &LineBox::got_focus, this, &TxtEdit::txtwrit_GotFocus);
     connect(box, &LineBox::enter_pressed, this, &TxtEdit::txtwrit_KeyDown);
@@ -413,7 +419,7 @@ void TxtEdit::set_marker_alignment(int index, int code)
 void TxtEdit::grow_to_hold_lines()
 {
     const QLabel* last = ALLI_.back();
-    grow_by(last->y() + last->height() - pixels(lines_bottom));
+    grow_by(last->y() + last->height() - design_pixels_y(*this, lines_bottom));
 }
 
 void TxtEdit::grow_by(int pixels_down)
@@ -450,9 +456,10 @@ void TxtEdit::open_full_justified(double width, double height)
     multi_->setLineWrapColumnOrWidth(pixels(width) + document_margins);
     const int margins = 2 * multi_->frameWidth() + document_margins;
     const QSize box(pixels(width + 260), pixels(height) + margins);
-    setFixedSize(std::max(this->width(), box.width() + pixels(240)), this->height());
-    grow_by(pixels(600) + box.height() + pixels(80) - tkContainer1_->y());
-    multi_->setGeometry(pixels((twips(this->width()) - width) / 2), pixels(600), box.width(), box.height());
+    setFixedSize(std::max(this->width(), box.width() + design_pixels_x(*this, 240)), this->height());
+    const int box_top = design_pixels_y(*this, 600);
+    grow_by(box_top + box.height() + design_pixels_y(*this, 80) - tkContainer1_->y());
+    multi_->setGeometry(pixels((twips(this->width()) - width) / 2), box_top, box.width(), box.height());
 
     const double letter_height = QFontMetricsF(drawing_font_).height() * window_twips_per_pixel;
     set_tag(multi_, QString::number(line_limit(height, letter_height)));

@@ -83,6 +83,7 @@ private:
     void load_line(int index, pugi::xml_node line, const LineTypography& typography, const ObjectPlace& place);
     void open_full_justified(double width, double height);
     void set_tab_order();
+    QString line_tick_name(int index) const;
     void grow_to_hold_lines();
     void grow_by(int pixels_down);
     void shrink();

@@ -22,7 +22,7 @@ QString control_caption(const QWidget& control)
 void name_controls_for_accessibility(QWidget& form)
 {
     for (QWidget* control : form_controls(form))
-        if (control_caption(*control).isEmpty())
+        if (control_caption(*control).isEmpty() && !control->toolTip().isEmpty())
             control->setAccessibleName(control->toolTip());
 }
 

@@ -180,9 +180,8 @@ bool set_position(QObject& target, const QString& value)
     if (!design_twips || *design_twips < -1e6 || *design_twips > 1e6)
         return false;
     auto& widget = static_cast<QWidget&>(target);
-    const FormScale scale = form_scale(widget);
-    const double factor = edge == Edge::left || edge == Edge::width ? scale.rx : scale.ry;
-    const int pixels = scaled_pixels(*design_twips / window_twips_per_pixel, factor);
+    const int pixels = edge == Edge::left || edge == Edge::width ? design_pixels_x(widget, *design_twips)
+                                                                 : design_pixels_y(widget, *design_twips);
     if ((edge == Edge::width || edge == Edge::height) && pixels < 0)
         return false;
     QRect geometry = widget.isWindow() ? QRect(widget.pos(), widget.size()) : widget.geometry();

@@ -1,6 +1,7 @@
 #include "widgets/form_scale.h"
 
 #include "model/conversions.h"
+#include "widgets/twips_geometry.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -33,6 +34,16 @@ void record_form_scale(QWidget& form, const FormScale& scale)
 int scaled_pixels(double design_pixels, double factor)
 {
     return static_cast<int>(round_half_even(design_pixels * factor));
+}
+
+int design_pixels_x(const QWidget& control, double twips)
+{
+    return scaled_pixels(twips / window_twips_per_pixel, form_scale(control).rx);
+}
+
+int design_pixels_y(const QWidget& control, double twips)
+{
+    return scaled_pixels(twips / window_twips_per_pixel, form_scale(control).ry);
 }
 
 }  // namespace tarvelo

@@ -25,4 +25,9 @@ void record_form_scale(QWidget& form, const FormScale& scale);
 // Design pixels to the window's pixels, halves to even.
 int scaled_pixels(double design_pixels, double factor);
 
+// Design twips to pixels of the window `control` is on, across and down,
+// for the places a window works out after it was scaled.
+int design_pixels_x(const QWidget& control, double twips);
+int design_pixels_y(const QWidget& control, double twips);
+
 }  // namespace tarvelo

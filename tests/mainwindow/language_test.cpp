@@ -4,6 +4,7 @@
 #include "model/settings.h"
 #include "output/picform.h"
 #include "settings/optionfrm.h"
+#include "texteditor/txtedit.h"
 #include "support/test_files.h"
 #include "widgets/accessible_names.h"
 #include "widgets/control_properties.h"
@@ -13,6 +14,7 @@
 #include "widgets/tag.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -78,6 +80,8 @@ public:
         check("picform", picform());
         OptionFrm settings(app, *window, window.get());
         check("optionfrm", settings);
+        TxtEdit editor(app, *window, window.get());
+        check("txtedit", editor);
     }
 
     PicForm& picform()
@@ -133,9 +137,10 @@ TEST_F(LanguageTest, EveryBundledLanguageTranslatesEveryTextAndNamesEveryControl
                 const std::string what = where + " " + control->objectName().toStdString();
                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
                 ASSERT_NE(accessible, nullptr) << what;
-                // Frames group controls without a name of their own; an
-                // empty label shows nothing.
-                const bool nothing_to_name = control_kind(*control) == ControlKind::container ||
+                // Frames and toolbars group controls without a name of their
+                // own; an empty label shows nothing.
+                const ControlKind kind = control_kind(*control);
+                const bool nothing_to_name = kind == ControlKind::container || kind == ControlKind::toolbar ||
                                              (qobject_cast<QLabel*>(control) && control_caption(*control).isEmpty());
                 if (!nothing_to_name) {
                     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << what;
@@ -145,6 +150,10 @@ TEST_F(LanguageTest, EveryBundledLanguageTranslatesEveryTextAndNamesEveryControl
                 EXPECT_FALSE(has_hebrew(control_caption(*control))) << what;
                 EXPECT_FALSE(has_hebrew(control->toolTip())) << what;
                 EXPECT_FALSE(has_hebrew(tag(control))) << what;
+                for (const QAction* button : control->actions()) {
+                    EXPECT_FALSE(has_hebrew(button->toolTip())) << what << " " << button->objectName().toStdString();
+                    EXPECT_FALSE(has_hebrew(button->text())) << what << " " << button->objectName().toStdString();
+                }
             }
         });
     }
