@@ -361,6 +361,7 @@ void TxtEdit::add_line_controls(int index)
     connect(box, &LineBox::edited, this, &TxtEdit::txtwrit_Change);
 
     auto* tick = make_control<QCheckBox>(this, "Checkk", Checkk_[0]->geometry());
+    tick->setLayoutDirection(Checkk_[0]->layoutDirection());
     tick->setAccessibleName(line_tick_name(index));
     tick->move(tick->x(), box->y());
     tick->setVisible(state_.ColorEdit);
