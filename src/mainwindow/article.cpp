@@ -11,6 +11,7 @@
 #include "platform/timers.h"
 #include "settings/optionfrm.h"
 #include "widgets/controls.h"
+#include "widgets/form_controls.h"
 #include "widgets/form_services.h"
 
 #include <QCheckBox>
@@ -158,6 +159,7 @@ void Article::build_nav_buttons()
         glyph.setBold(true);
         button->setFont(glyph);
         button->setToolTip(QString::fromUtf8(designs[index].second));
+        set_control_index(button, index);
         nav_[index] = button;
     }
 }

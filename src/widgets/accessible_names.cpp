@@ -5,8 +5,18 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 namespace tarvelo {
+namespace {
+
+// A caption of signs only (an arrow, a house) says nothing read aloud.
+bool says_something(const QString& caption)
+{
+    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+}  // namespace
 
 QString control_caption(const QWidget& control)
 {
@@ -22,7 +32,7 @@ QString control_caption(const QWidget& control)
 void name_controls_for_accessibility(QWidget& form)
 {
     for (QWidget* control : form_controls(form))
-        if (control_caption(*control).isEmpty() && !control->toolTip().isEmpty())
+        if (!says_something(control_caption(*control)) && !control->toolTip().isEmpty())
             control->setAccessibleName(control->toolTip());
 }
 

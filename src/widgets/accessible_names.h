@@ -1,6 +1,7 @@
 #pragma once
 // Screen readers and GUI test tools name a control by its caption; a control
-// without one (a list, a slider, a picture button) is named by its tooltip.
+// without one, or with signs only (a list, a slider, an arrow button), is
+// named by its tooltip.
 #include <QString>
 
 class QWidget;

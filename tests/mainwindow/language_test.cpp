@@ -3,6 +3,7 @@
 #include "model/paths.h"
 #include "model/settings.h"
 #include "output/picform.h"
+#include "mainwindow/web_panes.h"
 #include "settings/optionfrm.h"
 #include "texteditor/txtedit.h"
 #include "support/test_files.h"
@@ -54,12 +55,30 @@ bool has_hebrew(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0590 && c.unicode() <= 0x05FF; });
 }
 
+// A web pane that shows nothing, so the window has its control `Web`.
+class BlankWebPanes : public WebPanes {
+public:
+    explicit BlankWebPanes(QWidget* window) : web_(new QWidget(window)) {}
+    QWidget* web() const override { return web_; }
+    void navigate_web(const QUrl&) override {}
+    void web_go_back() override {}
+    void web_go_forward() override {}
+    void set_web_visibility(const std::vector<ElementVisibility>&) override {}
+    void navigate_web2(const QUrl&) override {}
+    void read_web2_element(const QString&, std::function<void(std::optional<QString>)>) override {}
+    void delete_cache_entry(const QUrl&) override {}
+
+private:
+    QWidget* web_;
+};
+
 // The windows of the program, each as the program makes it.
 class LanguageTest : public ArticleTest {
 public:
     void SetUp() override
     {
         ArticleTest::SetUp();
+        web_panes_maker = [](QWidget* window) { return std::make_unique<BlankWebPanes>(window); };
         QDir().mkpath(language_folder(program));
         for (const QString& name : bundled_languages())
             QFile::copy(bundled_language_folder() + "/" + name + ".lng", language_folder(program) + "/" + name + ".lng");
@@ -138,9 +157,11 @@ TEST_F(LanguageTest, EveryBundledLanguageTranslatesEveryTextAndNamesEveryControl
                 QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
                 ASSERT_NE(accessible, nullptr) << what;
                 // Frames and toolbars group controls without a name of their
-                // own; an empty label shows nothing.
+                // own; an empty label shows nothing; the web pane is named by
+                // the page it shows.
                 const ControlKind kind = control_kind(*control);
                 const bool nothing_to_name = kind == ControlKind::container || kind == ControlKind::toolbar ||
+                                             control->objectName() == "Web" ||
                                              (qobject_cast<QLabel*>(control) && control_caption(*control).isEmpty());
                 if (!nothing_to_name) {
                     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << what;
@@ -169,6 +190,13 @@ TEST_F(LanguageTest, ANewUserSeesTheMainWindowInEnglishReadFromTheLeft)
     // The template column moves to the left, the preview to the right.
     EXPECT_EQ(control<QWidget>("title")->x(), 10);
     EXPECT_EQ(control<QWidget>("prev")->x(), 200);
+    EXPECT_EQ(control<QWidget>("Web")->geometry(), control<QWidget>("prev")->geometry());
+    // Home first, from the left; back now points left.
+    const QList<QPushButton*> nav = window->findChildren<QPushButton*>("nav");
+    ASSERT_EQ(nav.size(), 4);
+    EXPECT_EQ(nav[0]->x(), 10);
+    EXPECT_EQ(nav[1]->text(), QStringLiteral("←"));
+    EXPECT_EQ(nav[0]->accessibleName(), "Home page");
     EXPECT_TRUE(window->windowTitle().startsWith(QCoreApplication::applicationName() + "  "));
 }
 
