@@ -72,6 +72,12 @@ TEST_F(ArticleTest, CaptionIsTheEditionWithTheVersionAfterTheLanguageStep)
     open_window();
     EXPECT_EQ(window->windowTitle(), "Lumiset  2.07");
     EXPECT_EQ(window->application_title(), "Lumiset");
+    // A caption from the language file gets the version too.
+    window.reset();
+    QDir().mkpath(program + "/language");
+    write_file(program + "/language/English.lng", "[article]\r\nform.Caption=Cover editor\r\n");
+    open_window();
+    EXPECT_EQ(window->windowTitle(), "Cover editor  2.07");
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(version);
 }
