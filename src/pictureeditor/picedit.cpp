@@ -2,6 +2,7 @@
 
 #include "pictureeditor/scroll_limits.h"
 #include "widgets/controls.h"
+#include "widgets/form_scale.h"
 #include "widgets/form_services.h"
 #include "widgets/picture_boxes.h"
 
@@ -23,18 +24,14 @@ namespace {
 struct PicbarButton {
     const char* key;
     const char* caption;
-    const char* tooltip;
 };
 
-// In toolbar order; the keys are what the click handler tells apart.
+// In toolbar order; the keys are what the click handler tells apart. The
+// icons tell the two of a kind apart, and each caption is its tooltip, so a
+// language file fits them all in the part of its section that is read.
 const PicbarButton picbar_buttons[] = {
-    {"reset", "איפוס", "בטל את כל השינויים בתמונה"},
-    {"morebright", "בהירות", "הבהר את התמונה"},
-    {"lessbright", "בהירות", "החשך את התמונה"},
-    {"morecont", "ניגודיות", "הגבר את הניגודיות"},
-    {"lesscont", "ניגודיות", "הפחת את הניגודיות"},
-    {"sepia", "גוון", "צבע את התמונה בגוון לבחירתך"},
-    {"EdgeDetect", "קצוות", "הצג את קווי המתאר של התמונה"},
+    {"reset", "איפוס"},       {"morebright", "בהירות"}, {"lessbright", "בהירות"}, {"morecont", "ניגודיות"},
+    {"lesscont", "ניגודיות"}, {"sepia", "גוון"},        {"EdgeDetect", "קצוות"},
 };
 
 QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation, const QRect& geometry,
@@ -92,11 +89,11 @@ void PicEdit::build_controls()
     set_scroll_value(*zoom_, 10);
 
     // Over Frame2 rather than in it: a wide object's preview may reach past the frame.
-    orginal_size_ = QSizeF(2775, 3135);
     orginal_ = new PersistentPictureBox(palette().color(QPalette::Window), this);
     orginal_->setObjectName("orginal");
     set_tag(orginal_, {});
-    place_orginal();
+    orginal_->setGeometry(twips_rect(720, 1080, 2775, 3135));
+    orginal_->setToolTip(QStringLiteral("התמונה במסגרת"));
     PiP_ = new PersistentPictureBox(Qt::white, this);
     PiP_->setObjectName("PiP");
     set_tag(PiP_, {});
@@ -110,13 +107,15 @@ void PicEdit::build_controls()
         picstat_[mode]->setProperty("Index", mode);
         picstat_[mode]->setText(QString::fromUtf8(mode_captions[mode]));
     }
-    picstat_[0]->setToolTip(QStringLiteral("כל התמונה, מתוחה למסגרת"));
-    picstat_[1]->setToolTip(QStringLiteral("התמונה ממלאת את גובה המסגרת"));
-    picstat_[2]->setToolTip(QStringLiteral("התמונה ממלאת את רוחב המסגרת"));
 
     loadpic_ = make_button(this, "loadpic", QStringLiteral("טען תמונה..."), twips_rect(6840, 2040, 3120, 480));
     loadpic_->setToolTip(QStringLiteral("בחר קובץ תמונה אחר"));
-    flip_ = make_control<QCheckBox>(this, "flip", twips_rect(6840, 2700, 3120, 360));
+    // Said when a chosen file cannot be opened; %1 is its name.
+    set_tag(loadpic_, QStringLiteral("לא ניתן לפתוח את התמונה %1."));
+    // In a container of its own: a language that reads from the left sets
+    // it 100 twips in from the container's edge.
+    auto* tkContainer1 = make_control<QFrame>(this, "tkContainer1", twips_rect(6840, 2700, 3120, 360));
+    flip_ = make_control<QCheckBox>(tkContainer1, "flip", twips_rect(0, 0, 3120, 360));
     flip_->setText(QStringLiteral("הפוך תמונה"));
     flip_->setToolTip(QStringLiteral("הפוך את התמונה בין ימין לשמאל"));
 
@@ -125,6 +124,10 @@ void PicEdit::build_controls()
     putpic_ = make_button(this, "putpic", QStringLiteral("עדכן"), twips_rect(8460, 4920, 1500, 480));
     putpic_->setToolTip(QStringLiteral("הכנס את התמונה הממוסגרת לשער"));
     putpic_->setDefault(true);
+    // Said when the framed picture cannot be written.
+    set_tag(putpic_, QStringLiteral("לא ניתן לשמור את התמונה הממוסגרת."));
+    // Said when there is nothing to frame.
+    set_tag(Frame2_, QStringLiteral("לא ניתן למסגר את התמונה."));
 
     build_picbar();
 }
@@ -139,7 +142,6 @@ void PicEdit::build_picbar()
         QAction* action = Picbar_->addAction(QIcon(piclist.filePath(QString::fromLatin1(button.key) + ".png")),
                                              QString::fromUtf8(button.caption));
         action->setObjectName(button.key);
-        action->setToolTip(QString::fromUtf8(button.tooltip));
         connect(action, &QAction::triggered, this, [this, key = QString::fromLatin1(button.key)] {
             Picbar_ButtonClick(key);
         });
@@ -169,6 +171,9 @@ void PicEdit::Form_Load()
 {
     scale_form(*this);
     apply_language(*this, app_);
+    // The preview as the screen has stretched it; the object's proportions shape it from there.
+    orginal_size_ = QSizeF(twips(orginal_->width()), twips(orginal_->height()));
+    place_orginal();
 }
 
 // Once the window is on screen, as the modal loop runs: Form_Activate lets
@@ -188,9 +193,10 @@ void PicEdit::showEvent(QShowEvent* event)
 // The scroll bars run along the preview, however the object's proportions shape it.
 void PicEdit::place_orginal()
 {
-    const QRect preview(pixels(720), pixels(1080), pixels(orginal_size_.width()), pixels(orginal_size_.height()));
+    const QRect preview(orginal_->pos(), QSize(pixels(orginal_size_.width()), pixels(orginal_size_.height())));
     orginal_->setGeometry(preview);
-    scrollh_->setGeometry(preview.left(), preview.bottom() + 1 + pixels(105), preview.width(), scrollh_->height());
+    scrollh_->setGeometry(preview.left(), preview.bottom() + 1 + design_pixels_y(*this, 105), preview.width(),
+                          scrollh_->height());
     scrollv_->setGeometry(scrollv_->x(), preview.top(), scrollv_->width(), preview.height());
 }
 

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace tarvelo {
 
@@ -46,7 +47,7 @@ void PicEdit::putpic_Click()
 {
     QString name;
     if (const ImageResult failed = write_framed_picture(name)) {
-        report_failure(QStringLiteral("The framed picture cannot be saved."), *failed);
+        report_failure(tag(putpic_), *failed);
         return;
     }
     {

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -62,7 +63,7 @@ void PicEdit::Form_Activate()
     }
     if (failed) {
         // Nothing to frame: say why and go back to the cover.
-        report_failure(QStringLiteral("The picture cannot be framed."), *failed);
+        report_failure(tag(Frame2_), *failed);
         reject();
     }
 }
@@ -221,7 +222,7 @@ void PicEdit::loadpic_Click()
     set_tag(orginal_, *path);
     if (const ImageResult failed = Paintnorm()) {
         set_tag(orginal_, before);
-        report_failure(QStringLiteral("The picture %1 cannot be opened.").arg(QFileInfo(*path).fileName()), *failed);
+        report_failure(tag(loadpic_).arg(QFileInfo(*path).fileName()), *failed);
     }
 }
 

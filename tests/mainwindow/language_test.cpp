@@ -3,6 +3,7 @@
 #include "model/paths.h"
 #include "model/settings.h"
 #include "output/picform.h"
+#include "pictureeditor/picedit.h"
 #include "mainwindow/web_panes.h"
 #include "settings/optionfrm.h"
 #include "texteditor/txtedit.h"
@@ -13,6 +14,7 @@
 #include "widgets/language_file.h"
 #include "widgets/language_keys.h"
 #include "widgets/tag.h"
+#include "widgets/twips_geometry.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -101,6 +103,8 @@ public:
         check("optionfrm", settings);
         TxtEdit editor(app, *window, window.get());
         check("txtedit", editor);
+        PicEdit pictures(app, *window, window.get());
+        check("picedit", pictures);
     }
 
     PicForm& picform()
@@ -158,9 +162,10 @@ TEST_F(LanguageTest, EveryBundledLanguageTranslatesEveryTextAndNamesEveryControl
                 ASSERT_NE(accessible, nullptr) << what;
                 // Frames and toolbars group controls without a name of their
                 // own; an empty label shows nothing; the web pane is named by
-                // the page it shows.
+                // the page it shows; a picture kept hidden is never offered.
                 const ControlKind kind = control_kind(*control);
                 const bool nothing_to_name = kind == ControlKind::container || kind == ControlKind::toolbar ||
+                                             control->objectName() == "PiP" ||
                                              control->objectName() == "Web" ||
                                              (qobject_cast<QLabel*>(control) && control_caption(*control).isEmpty());
                 if (!nothing_to_name) {
@@ -198,6 +203,17 @@ TEST_F(LanguageTest, ANewUserSeesTheMainWindowInEnglishReadFromTheLeft)
     EXPECT_EQ(nav[1]->text(), QStringLiteral("←"));
     EXPECT_EQ(nav[0]->accessibleName(), "Home page");
     EXPECT_TRUE(window->windowTitle().startsWith(QCoreApplication::applicationName() + "  "));
+}
+
+TEST_F(LanguageTest, ThePictureEditorsFlipAndPositionChoicesMoveToTheLeftEdge)
+{
+    open_window();
+    PicEdit pictures(app, *window, window.get());
+    auto* flip = pictures.findChild<QWidget*>("flip");
+    EXPECT_EQ(flip->x(), pixels(100));
+    EXPECT_EQ(flip->parentWidget()->objectName(), "tkContainer1");
+    for (QWidget* choice : pictures.findChildren<QWidget*>("picstat"))
+        EXPECT_EQ(choice->x(), pixels(100));
 }
 
 TEST_F(LanguageTest, TheUpdateButtonSwitchesTheMainAndOutputWindowsAtOnce)

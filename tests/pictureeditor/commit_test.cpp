@@ -3,6 +3,7 @@
 #include "model/paths.h"
 #include "pictureeditor/framed_picture_name.h"
 #include "support/test_files.h"
+#include "widgets/tag.h"
 
 #include <QAction>
 #include <QDir>
@@ -104,8 +105,10 @@ TEST_F(PicEditTest, APictureThatCannotBeWrittenIsNotRecordedAndTheEditorStaysOpe
         EXPECT_EQ(host.redraws, 0);
         const auto messages = answers.calls_of("message");
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(messages[0].text.startsWith("The framed picture cannot be saved.\n"));
-        EXPECT_GT(messages[0].text.size(), QString("The framed picture cannot be saved.\n").size());
+        // The window's own words (its putpic Tag), then the reason.
+        const QString said = tag(editor->findChild<QPushButton*>("putpic")) + "\n";
+        EXPECT_TRUE(messages[0].text.startsWith(said));
+        EXPECT_GT(messages[0].text.size(), said.size());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/tag.h"
 
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -189,7 +190,7 @@ TEST_F(PicEditTest, APictureThatCannotBeReadClosesTheEditorWithTheReason)
     PicEdit& window = open_editor(unreadable);
     EXPECT_FALSE(window.isVisible());
     ASSERT_EQ(answers.calls_of("message").size(), 1u);
-    EXPECT_TRUE(answers.calls_of("message")[0].text.startsWith("The picture cannot be framed."));
+    EXPECT_TRUE(answers.calls_of("message")[0].text.startsWith(tag(window.findChild<QFrame*>("Frame2")) + "\n"));
 }
 
 // A photo of today's cameras is framed on a screen copy; the commit still
