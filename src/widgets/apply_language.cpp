@@ -36,8 +36,9 @@ void apply_entry(QWidget& form, const QString& entry)
     const std::optional<LanguageKeyTarget> key = resolve_language_key(form, pieces[0]);
     if (!key)
         return;
-    if (key->target == key->control)
-        turn_to_left_to_right(*key->control);
+    // A toolbar named for one of its buttons reads from the left too, so
+    // its buttons run in the new reading order.
+    turn_to_left_to_right(*key->control);
     set_control_property(*key->target, key->property, pieces[1]);
     // The picture editor's two status controls move to the left edge.
     const QString name = key->control->objectName();

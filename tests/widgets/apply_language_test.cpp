@@ -84,6 +84,7 @@ TEST_F(LanguageFixture, EntriesSetTheirPropertiesByKeyForm)
     for (int index = 0; index < 3; ++index)
         EXPECT_TRUE(nav[index]->toolTip().isEmpty()) << index;
     EXPECT_EQ(bold->toolTip(), "Bold");
+    EXPECT_FALSE(reads_right_to_left(txtbar));
     EXPECT_EQ(tag(count1), "a");
     EXPECT_EQ(count1->text(), QStringLiteral("גירסה"));
     EXPECT_EQ(plain->text(), "named without letter case");
