@@ -1,12 +1,13 @@
 // The libFuzzer entry of one target, chosen when building (TARVELO_FUZZ_TARGET).
 #include "fuzz/fuzz_targets.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
+    // Widgets, for the language target.
+    static QApplication application(*argc, *argv);
     return 0;
 }
 

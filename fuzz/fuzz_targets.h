@@ -23,6 +23,7 @@ int settings_target(const uint8_t* data, size_t size);  // settings loading and 
 int picture_target(const uint8_t* data, size_t size);   // picture decoding through the image component
 int sqlite_target(const uint8_t* data, size_t size);    // the SQLite picture database reader
 int access_target(const uint8_t* data, size_t size);    // the Access picture database reader
+int language_target(const uint8_t* data, size_t size);  // an interface language file applied to a window
 
 const std::vector<Target>& all_targets();
 

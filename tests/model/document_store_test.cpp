@@ -211,7 +211,7 @@ TEST_F(StoreFixture, UnreadableStoreIsKeptAsideBeforeTheFirstSave)
 
 TEST_F(StoreFixture, TwoUnreadableStoresKeptAsideWithinOneSecondBothSurvive)
 {
-    for (const QByteArray broken : {QByteArray("<data>first"), QByteArray("<data>second")}) {
+    for (const QByteArray& broken : {QByteArray("<data>first"), QByteArray("<data>second")}) {
         test::write_file(app.textdata_path, broken);
         load_store(app, "t");
         ASSERT_TRUE(save_store(app).ok);
