@@ -1,5 +1,7 @@
 // The text editor on the text object with the most lines of the bundled
-// templates: opening it, and its commit with the preview redrawn.
+// templates: opening it, and its commit with the preview redrawn; and a
+// keystroke on the richest cover (the slowest to draw) until the preview
+// that follows it is painted.
 #include "bench_timer.h"
 #include "mainwindow/article.h"
 #include "mainwindow/template_list.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -37,6 +40,40 @@ Target most_lines(tarvelo::Article& window, tarvelo::AppState& app, tarvelo::Tem
         }
     }
     return best;
+}
+
+// The template that takes longest to draw, and its text object with the most lines.
+Target richest(tarvelo::Article& window, tarvelo::AppState& app, tarvelo::TemplateList& list)
+{
+    Target best;
+    double slowest = 0;
+    for (int row = 0; row < list.count(); ++row) {
+        list.setCurrentRow(row);
+        window.tavnit_Click();
+        const double drawing = tarvelo::bench::median_ms(9, [&] { window.viewpic(); });
+        if (drawing <= slowest)
+            continue;
+        slowest = drawing;
+        best = {row, 0, 0};
+        for (const pugi::xpath_node& object : app.template_doc.select_nodes("//object[@objtype='text']")) {
+            const std::size_t lines = object.node().select_nodes("shura").size();
+            if (lines > best.lines)
+                best = {row, object.node().attribute("num").as_int(), lines};
+        }
+    }
+    return best;
+}
+
+// A key typed into the box, then the events it leaves: the queued drawing
+// of the cover and the paint of the window.
+void type_key(QWidget& box)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&box, &release);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -76,5 +113,21 @@ int main(int argc, char** argv)
     }
     std::sort(times.begin(), times.end());
     tarvelo::bench::report("texteditor_commit_and_redraw", times[times.size() / 2], "ms");
+
+    // Saved into the scratch workspace, so choosing other templates asks nothing.
+    window.save_girsa();
+    const Target rich = richest(window, app, *list);
+    list->setCurrentRow(rich.row);
+    window.tavnit_Click();
+    std::printf("texteditor_richest_cover: %s object %d, %zu lines\n", qPrintable(list->item(rich.row)->text()),
+                rich.object_num, rich.lines);
+    auto editor = std::make_unique<tarvelo::TxtEdit>(app, window, &window);
+    tarvelo::set_tag(editor->updatetxt(), QString::number(rich.object_num - 1));
+    editor->show();
+    QWidget& box = *editor->txtwrit().front();
+    box.setFocus();
+    QCoreApplication::processEvents();
+    tarvelo::bench::report("texteditor_keystroke_to_preview", tarvelo::bench::median_ms(60, [&] { type_key(box); }),
+                           "ms");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "model/startup.h"
 #include "output/picform.h"
 #include "platform/timers.h"
+#include "render/surface.h"
 #include "settings/optionfrm.h"
 #include "widgets/controls.h"
 #include "widgets/form_controls.h"

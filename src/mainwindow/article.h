@@ -8,6 +8,7 @@
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
 #include "render/cover_host.h"
+#include "render/fit_to_box.h"
 #include "render/object_routines.h"
 #include "settings/settings_host.h"
 #include "widgets/busy_pointer.h"
@@ -127,6 +128,7 @@ public:
 
     // TextEditorHost
     std::optional<int32_t> cover_colour_at(QPoint twips) override;
+    void show_preview(pugi::xml_node version) override;
 
     // PictureEditorHost
     pugi::xml_node current_version() override;
@@ -151,6 +153,10 @@ private:
     void write_masthead_colour();
     void restore_store(const pugi::xml_document& before);
     Surface& output_surface();
+    // Paints a fitted copy of `surface` into the preview.
+    FittedBox show_in_prev(const Surface& surface);
+    // After a text edit: the stored cover again in place of what was typed.
+    void show_stored_cover();
     void place_hit_areas(const Surface& surface, double x0, double y0, double w, double h);
     bool create_hit_area(std::map<int, HitArea*>& array, int object_num, const QRectF& box_twips);
     void remove_hit_area(std::map<int, HitArea*>& array, int object_num);
@@ -168,6 +174,8 @@ private:
     std::optional<BusyPointer> busy_;
     bool quitting_ = false;
     PicForm* picform_ = nullptr;
+    std::unique_ptr<Surface> preview_surface_;  // the cover as an open editor has it
+    bool preview_shown_ = false;
 
     QFrame* title_ = nullptr;
     QLabel* lbltavnit_ = nullptr;

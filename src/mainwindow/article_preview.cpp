@@ -5,6 +5,7 @@
 #include "mainwindow/hit_area.h"
 #include "mainwindow/hit_area_placement.h"
 #include "mainwindow/preview_box.h"
+#include "mainwindow/scratch_cover_host.h"
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "output/picform.h"
@@ -12,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "render/fit_to_box.h"
 #include "render/render_cover.h"
+#include "render/surface.h"
 #include "texteditor/txtedit.h"
 #include "widgets/tag.h"
 
@@ -31,17 +33,24 @@ Surface& Article::output_surface()
     return picform_->pic_surface();
 }
 
+FittedBox Article::show_in_prev(const Surface& surface)
+{
+    const QSizeF surface_twips(surface.width_twips(), surface.height_twips());
+    const FittedBox fitted = fit_to_box(prev_->height(), prev_->width(), surface_twips);
+    prev_->show_fitted_copy(surface.image(), fitted_copy_rect(fitted));
+    return fitted;
+}
+
 void Article::viewpic()
 {
     Surface& surface = output_surface();
     RenderContext context{app_, surface, *this};
     render_cover(context, routines_);
-
-    const QSizeF surface_twips(surface.width_twips(), surface.height_twips());
-    const FittedBox fitted = fit_to_box(prev_->height(), prev_->width(), surface_twips);
-    prev_->show_fitted_copy(surface.image(), fitted_copy_rect(fitted));
+    const FittedBox fitted = show_in_prev(surface);
+    preview_shown_ = false;
 
     if (hit_area_flag_empty()) {
+        const QSizeF surface_twips(surface.width_twips(), surface.height_twips());
         const double r = hit_area_scale(fitted, prev_->size(), surface_twips);
         for (auto& [index, area] : katava_) {
             if (index == 0)
@@ -161,6 +170,30 @@ void Article::katava_Click(int index)
     TxtEdit editor(app_, *this, this);
     set_tag(editor.updatetxt(), QString::number(index - 1));
     editor.exec();
+    show_stored_cover();
+}
+
+// Drawn on a surface of its own, so the output surface, which the editor
+// samples and the output window shows, keeps the stored cover throughout.
+void Article::show_preview(pugi::xml_node version)
+{
+    Surface& stored = output_surface();
+    if (!preview_surface_)
+        preview_surface_ = std::make_unique<Surface>();
+    preview_surface_->take_settings_of(stored);
+    ScratchCoverHost host(*this);
+    RenderContext context{app_, *preview_surface_, host};
+    render_version(context, version, routines_);
+    show_in_prev(*preview_surface_);
+    preview_shown_ = true;
+}
+
+void Article::show_stored_cover()
+{
+    if (!preview_shown_)
+        return;
+    show_in_prev(output_surface());
+    preview_shown_ = false;
 }
 
 std::optional<int32_t> Article::cover_colour_at(QPoint twips)

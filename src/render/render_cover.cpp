@@ -40,23 +40,11 @@ void report_record_error(RenderContext& context, const RecordError& error)
     context.host.show_error_message(error.description);
 }
 
-}  // namespace
-
-void render_cover(RenderContext& context, const ObjectRoutines& routines)
+// Draws every object with app.current_version as the content.
+void draw_objects(RenderContext& context, const ObjectRoutines& routines)
 {
     AppState& app = context.app;
-    Surface& surface = context.surface;
-    CoverHost& host = context.host;
-
-    host.process_pending_events();
-    host.set_busy_pointer();
-    surface.right_to_left = app.paper_align != "ltr";
-    set_paper_size(app.template_doc, surface);
-    surface.clear();
-    surface.set_fill_pattern(fill_solid);
-    app.current_version = select_version(app.textdata_doc, host.template_id(), host.version_number());
     context.content.emplace(app.current_version);
-
     std::optional<RecordError> pending_error;
     const pugi::xml_node objects = app.template_doc.select_node("template/objects").node();
     for (pugi::xml_node object = objects.first_child(); object; object = object.next_sibling()) {
@@ -88,6 +76,43 @@ void render_cover(RenderContext& context, const ObjectRoutines& routines)
 
     if (routines.closing_line)
         routines.closing_line(context);
+}
+
+void prepare_surface(const AppState& app, Surface& surface)
+{
+    surface.right_to_left = app.paper_align != "ltr";
+    set_paper_size(app.template_doc, surface);
+    surface.clear();
+    surface.set_fill_pattern(fill_solid);
+}
+
+}  // namespace
+
+void render_cover(RenderContext& context, const ObjectRoutines& routines)
+{
+    AppState& app = context.app;
+    CoverHost& host = context.host;
+
+    host.process_pending_events();
+    host.set_busy_pointer();
+    prepare_surface(app, context.surface);
+    app.current_version = select_version(app.textdata_doc, host.template_id(), host.version_number());
+    draw_objects(context, routines);
+    host.set_default_pointer();
+}
+
+void render_version(RenderContext& context, pugi::xml_node version, const ObjectRoutines& routines)
+{
+    AppState& app = context.app;
+    CoverHost& host = context.host;
+
+    host.process_pending_events();
+    host.set_busy_pointer();
+    prepare_surface(app, context.surface);
+    const pugi::xml_node stored = app.current_version;
+    app.current_version = version;
+    draw_objects(context, routines);
+    app.current_version = stored;
     host.set_default_pointer();
 }
 

@@ -323,6 +323,7 @@ void TxtEdit::Form_Activate()
         set_ticked(0, true);
     multi_KeyUp();
     state_.TxtChanged = false;
+    previewing_ = true;
 
     set_tab_order();
     // The selection starts as the opening left it: the first focus goes

@@ -95,14 +95,20 @@ private:
     void font_tool();
     void colour_tool();
     void alignment_tool(const QAction* button);
-    void write_line(int index);
-    void replace_by_reset_line(int index, int object_num);
+    // Writes line box `index` into `line`, a node of the version or of a scratch copy.
+    void write_line(int index, pugi::xml_node line, const QString& text) const;
+    static pugi::xml_node reset_line(pugi::xml_node old_line, int object_num);
+    // A change of the lines: the cover follows it once the event at hand is done.
+    void note_change();
+    void show_preview();
 
     AppState& app_;
     TextEditorHost& host_;
     TxtEditState state_;
     bool activated_ = false;
     bool limiting_ = false;
+    bool previewing_ = false;  // from the end of the opening to the commit or cancel
+    bool preview_pending_ = false;
     LineTypography last_typography_;  // as the last line left it
     QFont drawing_font_;  // the window's own font: measures the full-justified text
 

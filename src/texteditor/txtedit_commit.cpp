@@ -50,9 +50,8 @@ bool blank(const QString& text)
 
 }  // namespace
 
-void TxtEdit::write_line(int index)
+void TxtEdit::write_line(int index, pugi::xml_node line, const QString& text) const
 {
-    const pugi::xml_node line = state_.TxtLines[index];
     const LineBox* box = txtwrit_[index];
     update_attribute(line, "fontcolor", std::to_string(box->fore_colour()));
     update_attribute(line, "font", box->font().family());
@@ -61,28 +60,29 @@ void TxtEdit::write_line(int index)
     update_attribute(line, "charset", std::to_string(box->charset()));
     if (const auto align = state_.Txtali.find(index); align != state_.Txtali.end())
         update_attribute(line, "align", align->second);
-    set_text(line, box->text());
+    set_text(line, blank(text) ? QStringLiteral(" ") : text);
     update_attribute(line, "fstyle", std::string(style_word(box->font())));
 }
 
 // The line goes back to the template's typography and its stored text: a
 // node that carries only its object number, which the next drawing completes
 // from the template. What was typed before the reset is dropped with it.
-void TxtEdit::replace_by_reset_line(int index, int object_num)
+pugi::xml_node TxtEdit::reset_line(pugi::xml_node old_line, int object_num)
 {
-    const pugi::xml_node old_line = state_.TxtLines[index];
     pugi::xml_node version = old_line.parent();
     pugi::xml_node line = version.insert_child_before("text", old_line);
     if (!line)
-        return;
+        return old_line;
     line.append_attribute("obj").set_value(object_num);
     set_text(line, QString::fromUtf8(old_line.text().get()));
     version.remove_child(old_line);
-    state_.TxtLines[index] = line;
+    return line;
 }
 
 void TxtEdit::updatetxt_Click()
 {
+    // The commit has the cover drawn from the store itself.
+    previewing_ = false;
     if (!multiframe_->isHidden()) {
         multi_->hide();
         txtwrit_[0]->setText(multi_->toPlainText());
@@ -99,10 +99,10 @@ void TxtEdit::updatetxt_Click()
             box->setText(QStringLiteral(" "));
         if (reset_mode()) {
             if (object_num)
-                replace_by_reset_line(static_cast<int>(i), *object_num);
+                state_.TxtLines[i] = reset_line(state_.TxtLines[i], *object_num);
             continue;
         }
-        write_line(static_cast<int>(i));
+        write_line(static_cast<int>(i), state_.TxtLines[i], box->text());
     }
 
     if (state_.TxtChanged) {

@@ -95,7 +95,7 @@ void TxtEdit::txtwrit_KeyDown(int index)
 
 void TxtEdit::txtwrit_Change(int)
 {
-    state_.TxtChanged = true;
+    note_change();
 }
 
 void TxtEdit::txtbar_ButtonClick(QAction* button)
@@ -124,7 +124,7 @@ void TxtEdit::font_tool()
         box->set_italic(first->font().italic());
         box->set_charset(first->charset());
     }
-    state_.TxtChanged = true;
+    note_change();
 }
 
 void TxtEdit::colour_tool()
@@ -138,7 +138,7 @@ void TxtEdit::colour_tool()
     for (std::size_t i = 0; i < txtwrit_.size(); ++i)
         if (Checkk_[i]->isChecked())
             txtwrit_[i]->set_fore_colour(*colour);
-    state_.TxtChanged = true;
+    note_change();
     if (*colour == white && !black_->isChecked()) {
         black_->setChecked(true);
         black_Click();
@@ -154,7 +154,7 @@ void TxtEdit::alignment_tool(const QAction* button)
         set_marker_alignment(static_cast<int>(i), code);
         state_.Txtali[static_cast<int>(i)] = button->objectName();
     }
-    state_.TxtChanged = true;
+    note_change();
 }
 
 void TxtEdit::black_Click()
@@ -189,7 +189,7 @@ void TxtEdit::RESET_Click()
         if (button != buttons_.end() && button->second->isCheckable())
             set_marker_alignment(static_cast<int>(i), tag(button->second).toInt());
     }
-    state_.TxtChanged = true;
+    note_change();
 }
 
 void TxtEdit::nikuy_Click()
@@ -205,7 +205,7 @@ void TxtEdit::nikuy_Click()
 
 void TxtEdit::multi_Change()
 {
-    state_.TxtChanged = true;
+    note_change();
     // Cutting the text changes it again; one pass of the limiter is enough.
     if (limiting_)
         return;

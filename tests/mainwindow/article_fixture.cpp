@@ -1,17 +1,23 @@
 #include "article_fixture.h"
 
+#include "mainwindow/hit_area.h"
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "model/xml_file.h"
 #include "render/render_context.h"
 #include "support/test_files.h"
+#include "texteditor/txtedit.h"
+#include "widgets/tag.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 namespace tarvelo::test {
@@ -64,6 +70,22 @@ std::optional<RecordError> missing_record(RenderContext&)
 }
 
 }  // namespace
+
+QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit)
+{
+    QString object_tag;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<TxtEdit*>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        object_tag = tag(editor->updatetxt());
+        edit(*editor);
+        if (editor->isVisible())
+            editor->cansul_Click();
+    });
+    QTest::mouseClick(area, Qt::LeftButton);
+    return object_tag;
+}
 
 const ObjectRoutines& hit_area_routines()
 {

@@ -5,8 +5,14 @@
 #include "platform/scripted_dialogs.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace tarvelo {
+class HitArea;
+class TxtEdit;
+}  // namespace tarvelo
 
 namespace tarvelo::test {
 
@@ -14,6 +20,11 @@ namespace tarvelo::test {
 // real routines build for the window: hit areas, content nodes, kotxt, Coll;
 // missingrecord fails as a picture missing from its database does.
 const ObjectRoutines& hit_area_routines();
+
+// Clicks the text hit area and runs `edit` on the editor it opens modally,
+// which is cancelled if `edit` leaves it open. Returns the object's Tag the
+// editor was given, empty when none opened.
+QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit);
 
 class ArticleTest : public ::testing::Test {
 public:

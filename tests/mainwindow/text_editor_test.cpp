@@ -12,29 +12,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 namespace tarvelo::test {
 namespace {
-
-// Clicks the text hit area and runs `edit` on the editor it opens modally.
-// Returns the object's Tag the editor was given, empty when none opened.
-QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit)
-{
-    QString object_tag;
-    QTimer::singleShot(0, [&] {
-        auto* editor = qobject_cast<TxtEdit*>(QApplication::activeModalWidget());
-        if (!editor)
-            return;
-        object_tag = tag(editor->updatetxt());
-        edit(*editor);
-        if (editor->isVisible())
-            editor->cansul_Click();
-    });
-    QTest::mouseClick(area, Qt::LeftButton);
-    return object_tag;
-}
 
 TEST_F(ArticleTest, ATextClickOpensTheEditorOnItsObjectAndCancelChangesNothing)
 {

@@ -189,3 +189,33 @@ TEST_F(RenderFixture, VersionNumberSelectsTheCurrentVersion)
     render_cover(context, fake_routines);
     EXPECT_FALSE(app.current_version);
 }
+
+namespace {
+
+// Adds a node to the version it draws, as the routines add missing content.
+std::optional<RecordError> add_content(RenderContext& context)
+{
+    context.app.current_version.append_child("added").text().set(context.app.current_version.attribute("n").value());
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST_F(RenderFixture, AVersionOutsideTheStoreIsDrawnWithoutTouchingTheStore)
+{
+    load_xml_string(app.textdata_doc, "<data><t><girsa n='1'/></t></data>", true);
+    load_xml_string(app.template_doc, "<template id='t'><dimension width='3000' height='1500'/><objects>"
+                                      "<object num='1' objtype='add'/></objects></template>", false);
+    app.current_version = app.textdata_doc.select_node("//girsa").node();
+    pugi::xml_document scratch;
+    pugi::xml_node copy = scratch.append_child("girsa");
+    copy.append_attribute("n").set_value("copy");
+    const ObjectRoutines routines{{{"add", add_content}}, closing_line};
+    RenderContext context{app, surface, host};
+    render_version(context, copy, routines);
+    EXPECT_STREQ(copy.child("added").child_value(), "copy");
+    EXPECT_FALSE(app.current_version.child("added"));
+    EXPECT_EQ(app.current_version, app.textdata_doc.select_node("//girsa").node());
+    EXPECT_EQ(surface.image().size(), QSize(200, 100));
+    EXPECT_EQ(calls, std::vector<std::string>{"closing line"});
+}

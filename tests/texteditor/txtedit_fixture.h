@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace tarvelo::test {
@@ -28,6 +29,14 @@ struct RecordingHost : TextEditorHost {
     }
     void mark_edited() override { ++marks, calls.push_back("mark_edited"); }
     void viewpic() override { ++redraws, calls.push_back("viewpic"); }
+    // Each version shown while typing, as its text.
+    std::vector<std::string> previews;
+    void show_preview(pugi::xml_node version) override
+    {
+        std::ostringstream text;
+        version.print(text, "", pugi::format_raw);
+        previews.push_back(text.str());
+    }
 };
 
 // The pieces of a one-object template; `shuras` are the object's line elements.
