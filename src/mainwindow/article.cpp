@@ -49,6 +49,7 @@ Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMa
       hit_area_pointer_(hit_area_pointer(app.program_folder))
 {
     build_controls();
+    build_history();
     if (make_web_panes) {
         web_panes_ = make_web_panes(this);
         QWidget* web = web_panes_->web();

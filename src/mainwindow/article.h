@@ -27,6 +27,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QUndoCommand;
+class QUndoStack;
 
 namespace tarvelo {
 
@@ -62,6 +64,11 @@ public:
     void set_scroll();
     void quit_program();
     bool quitting() const { return quitting_; }
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: a step back or forth through the
+    // changes made to the version on show.
+    void undo_edit();
+    void redo_edit();
+    const QUndoStack& history() const { return *history_; }
 
     // Event handlers, under the names of their controls.
     void tavnit_Click();
@@ -162,6 +169,13 @@ private:
     void remove_hit_area(std::map<int, HitArea*>& array, int object_num);
     void flatten_highlight();
 
+    void build_history();
+    // Takes a command whose change has just been made.
+    void record_edit(QUndoCommand* command);
+    void show_history_step();
+    // Another version, or none, is about to be on show.
+    void end_history();
+
     void build_nav_buttons();
     void navigate_to_named_page(const std::optional<QString>& named, const QString& queried);
     void clear_url_cache(const QString& address);
@@ -200,6 +214,7 @@ private:
     QCursor hit_area_pointer_;
     std::map<int, HitArea*> katava_;
     std::map<int, HitArea*> gpic_;
+    QUndoStack* history_ = nullptr;
 
     std::unique_ptr<WebPanes> web_panes_;  // Web and Web2; none without a browser engine
     std::array<QPushButton*, 4> nav_{};

@@ -2,6 +2,7 @@
 #include "mainwindow/article.h"
 
 #include "imaging/colour.h"
+#include "mainwindow/edit_commands.h"
 #include "mainwindow/hit_area.h"
 #include "mainwindow/hit_area_placement.h"
 #include "mainwindow/preview_box.h"
@@ -167,10 +168,13 @@ void Article::prev_MouseMove()
 // commit button.
 void Article::katava_Click(int index)
 {
+    ObjectLines before(app_.current_version, index);
     TxtEdit editor(app_, *this, this);
     set_tag(editor.updatetxt(), QString::number(index - 1));
     editor.exec();
     show_stored_cover();
+    if (editor.result() == QDialog::Accepted && editor.state().TxtChanged)
+        record_edit(new TextCommitCommand(app_, std::move(before), ObjectLines(app_.current_version, index)));
 }
 
 // Drawn on a surface of its own, so the output surface, which the editor
@@ -207,10 +211,13 @@ std::optional<int32_t> Article::cover_colour_at(QPoint twips)
 
 void Article::gpic_MouseUp(int index, Qt::MouseButton button)
 {
+    const pugi::xml_node picture = select_picture(app_.current_version, index);
+    const std::string before = picture.text().get();
     if (button == Qt::RightButton) {
-        select_picture(app_.current_version, index).text().set("nopic");
+        picture.text().set("nopic");
         mark_edited();
         viewpic();
+        record_edit(new EmptyFrameCommand(app_, index, before));
         return;
     }
     const std::optional<QString> path =
@@ -226,16 +233,21 @@ void Article::gpic_MouseUp(int index, Qt::MouseButton button)
     set_tag(&editor, QString::number(index));
     set_tag(editor.orginal(), *path);
     editor.exec();
+    if (editor.result() == QDialog::Accepted)
+        record_edit(new PictureCommitCommand(app_, index, before,
+                                             select_picture(app_.current_version, index).text().get()));
 }
 
 void Article::Coll_Click()
 {
-    const std::optional<int32_t> colour = dialogs().colour(this, coll_colour(), true);
+    const int32_t before = coll_colour();
+    const std::optional<int32_t> colour = dialogs().colour(this, before, true);
     if (!colour)
         return;
     set_coll_colour(*colour);
     mark_edited();
     viewpic();
+    record_edit(new MastheadColourCommand([this](int32_t value) { set_coll_colour(value); }, before, *colour));
 }
 
 void Article::chedit_Click()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QUndoStack>
 
 namespace tarvelo {
 void Article::tavnit_Click()
@@ -28,6 +29,7 @@ void Article::tavnit_Click()
         select_shown_template();
         return;
     }
+    end_history();
     const QString chosen = item->text();
     prev_->raise();
     set_tag(tavnit_, {});
@@ -115,6 +117,7 @@ void Article::Scroll_Change()
         update_version_label();
         return;
     }
+    end_history();
     viewpic();
 }
 
@@ -139,6 +142,7 @@ bool Article::save_girsa()
         return false;
     }
     clear_edited_state();
+    history_->setClean();
     return true;
 }
 
@@ -179,6 +183,7 @@ void Article::savetxt_Click()
         restore_store(before);
         return;
     }
+    end_history();
     Scroll_->setMaximum(Scroll_->maximum() + 1);
     deltext_->setEnabled(true);
     Scroll_->setValue(Scroll_->maximum());
@@ -200,6 +205,7 @@ void Article::deltext_Click()
         restore_store(before);
         return;
     }
+    end_history();
     set_scroll();
     viewpic();
 }

@@ -83,6 +83,7 @@ void Article::got_web()
     // A save that failed keeps the cover on show with its edits.
     if (!checksav())
         return;
+    end_history();
     prev_->lower();
     {
         const QSignalBlocker blocker(tavnit_);

@@ -5,6 +5,7 @@
 #include "model/document_store.h"
 #include "model/xml_file.h"
 #include "render/render_context.h"
+#include "pictureeditor/picedit.h"
 #include "support/test_files.h"
 #include "texteditor/txtedit.h"
 #include "widgets/tag.h"
@@ -85,6 +86,25 @@ QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit)
     });
     QTest::mouseClick(area, Qt::LeftButton);
     return object_tag;
+}
+
+QString with_picture_editor(const std::function<void()>& open, const std::function<void(PicEdit&)>& edit)
+{
+    QString path;
+    QTimer framed;
+    QObject::connect(&framed, &QTimer::timeout, [&] {
+        auto* editor = qobject_cast<PicEdit*>(QApplication::activeModalWidget());
+        if (!editor || editor->framed_picture().isNull())
+            return;
+        framed.stop();
+        path = tag(editor->orginal());
+        edit(*editor);
+        if (editor->isVisible())
+            editor->cansul_Click();
+    });
+    framed.start(0);
+    open();
+    return path;
 }
 
 const ObjectRoutines& hit_area_routines()
@@ -200,6 +220,15 @@ void ArticleTest::edit_current_text(const char* text)
         .text()
         .set(text);
     window->mark_edited();
+}
+
+QString ArticleTest::write_photo(const QString& name)
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(qRgb(240, 130, 20));
+    const QString path = root.filePath(name);
+    EXPECT_TRUE(photo.save(path));
+    return path;
 }
 
 void ArticleTest::make_store_unwritable()

@@ -11,6 +11,7 @@
 
 namespace tarvelo {
 class HitArea;
+class PicEdit;
 class TxtEdit;
 }  // namespace tarvelo
 
@@ -25,6 +26,12 @@ const ObjectRoutines& hit_area_routines();
 // which is cancelled if `edit` leaves it open. Returns the object's Tag the
 // editor was given, empty when none opened.
 QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit);
+
+// Runs `open`, which opens the picture editor modally, and `edit` on the
+// editor once it has framed its picture; the editor is cancelled if `edit`
+// leaves it open. Returns the picture file the editor was given, empty when
+// none opened.
+QString with_picture_editor(const std::function<void()>& open, const std::function<void(PicEdit&)>& edit);
 
 class ArticleTest : public ::testing::Test {
 public:
@@ -43,6 +50,8 @@ public:
     QStringList saved_texts(const std::string& template_id, int version, int num) const;
     int version_count(const std::string& template_id) const;
     void edit_current_text(const char* text);
+    // A photo of one colour, written as a PNG file in the test's folder.
+    QString write_photo(const QString& name);
     // From now on every save fails: the store's folder does not exist.
     void make_store_unwritable();
     // The "tall" template shown with an unsaved edit that cannot be saved.
