@@ -139,6 +139,7 @@ void Article::build_controls()
     gpic_[0] = make_model_hit_area(prev_, "gpic", QStringLiteral("לחץ להוספת תמונה"), QColor(96, 160, 255, 90));
     gpic_[0]->setPixmap(QPixmap::fromImage(picture_hit_area_sign(app_.program_folder)));
     gpic_[0]->setAlignment(Qt::AlignCenter);
+    gpic_[0]->setAcceptDrops(true);
 
     clear_edited_state();
 }

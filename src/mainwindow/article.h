@@ -84,6 +84,8 @@ public:
     void katava_Click(int index);
     void gpic_MouseMove(int index);
     void gpic_MouseUp(int index, Qt::MouseButton button);
+    // A picture file dropped on the frame, as if chosen in the open dialog.
+    void gpic_DragDrop(int index, const QString& path);
     void prev_MouseMove();
     void chedit_Click();
     void kotxt_MouseUp();
@@ -168,6 +170,7 @@ private:
     bool create_hit_area(std::map<int, HitArea*>& array, int object_num, const QRectF& box_twips);
     void remove_hit_area(std::map<int, HitArea*>& array, int object_num);
     void flatten_highlight();
+    void open_picture_editor(int index, const QString& path);
 
     void build_history();
     // Takes a command whose change has just been made.

@@ -5,6 +5,7 @@
 #include "mainwindow/edit_commands.h"
 #include "mainwindow/hit_area.h"
 #include "mainwindow/hit_area_placement.h"
+#include "mainwindow/picture_drop.h"
 #include "mainwindow/preview_box.h"
 #include "mainwindow/scratch_cover_host.h"
 #include "mainwindow/template_list.h"
@@ -100,6 +101,8 @@ bool Article::create_picture_hit_area(int object_num, const QRectF& box_twips)
     HitArea* area = gpic_.at(object_num);
     connect(area, &HitArea::pointed, this, &Article::gpic_MouseMove);
     connect(area, &HitArea::released, this, &Article::gpic_MouseUp);
+    // Once the drop is over, so the file manager is not kept waiting by the editor.
+    connect(area, &HitArea::picture_dropped, this, &Article::gpic_DragDrop, Qt::QueuedConnection);
     return true;
 }
 
@@ -211,27 +214,35 @@ std::optional<int32_t> Article::cover_colour_at(QPoint twips)
 
 void Article::gpic_MouseUp(int index, Qt::MouseButton button)
 {
-    const pugi::xml_node picture = select_picture(app_.current_version, index);
-    const std::string before = picture.text().get();
     if (button == Qt::RightButton) {
+        const pugi::xml_node picture = select_picture(app_.current_version, index);
+        const std::string before = picture.text().get();
         picture.text().set("nopic");
         mark_edited();
         viewpic();
         record_edit(new EmptyFrameCommand(app_, index, before));
         return;
     }
-    const std::optional<QString> path =
-        dialogs().open_file(this, QStringLiteral("All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif"));
-    if (!path)
-        return;
-    if (!QFileInfo(*path).isFile()) {
-        dialogs().message(this, tag(prev_).arg(*path),
-                          QStringLiteral("Error"), MessageIcon::warning);
+    const std::optional<QString> path = dialogs().open_file(this, picture_file_filter());
+    if (path)
+        open_picture_editor(index, *path);
+}
+
+void Article::gpic_DragDrop(int index, const QString& path)
+{
+    open_picture_editor(index, path);
+}
+
+void Article::open_picture_editor(int index, const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        dialogs().message(this, tag(prev_).arg(path), QStringLiteral("Error"), MessageIcon::warning);
         return;
     }
+    const std::string before = select_picture(app_.current_version, index).text().get();
     PicEdit editor(app_, *this, this);
     set_tag(&editor, QString::number(index));
-    set_tag(editor.orginal(), *path);
+    set_tag(editor.orginal(), path);
     editor.exec();
     if (editor.result() == QDialog::Accepted)
         record_edit(new PictureCommitCommand(app_, index, before,

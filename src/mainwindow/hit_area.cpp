@@ -1,8 +1,10 @@
 #include "mainwindow/hit_area.h"
 
+#include "mainwindow/picture_drop.h"
 #include "widgets/form_controls.h"
 #include "widgets/tag.h"
 
+#include <QDropEvent>
 #include <QMouseEvent>
 
 namespace tarvelo {
@@ -26,6 +28,7 @@ HitArea* HitArea::clone_as(int index) const
     if (!pixmap().isNull())
         element->setPixmap(pixmap());
     element->setAlignment(alignment());
+    element->setAcceptDrops(acceptDrops());
     return element;
 }
 
@@ -48,6 +51,22 @@ void HitArea::mouseReleaseEvent(QMouseEvent* event)
     if (rect().contains(event->position().toPoint()))
         emit released(index_, event->button());
     QLabel::mouseReleaseEvent(event);
+}
+
+// Anything but one picture file is refused, so the pointer says so at once.
+void HitArea::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (dropped_picture_file(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void HitArea::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = dropped_picture_file(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    emit picture_dropped(index_, *path);
 }
 
 }  // namespace tarvelo

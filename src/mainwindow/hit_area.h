@@ -1,7 +1,8 @@
 #pragma once
 // One hit area over the preview: element `index` of `katava` (text objects)
 // or `gpic` (picture objects). Transparent unless its background style is on;
-// flat, or raised while it is the highlighted one.
+// flat, or raised while it is the highlighted one. One that accepts drops
+// takes a picture file dropped on it.
 #include <QLabel>
 #include <QRectF>
 
@@ -27,10 +28,13 @@ public:
 signals:
     void pointed(int index);
     void released(int index, Qt::MouseButton button);
+    void picture_dropped(int index, const QString& path);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     int index_;

@@ -236,11 +236,16 @@ void ArticleTest::make_store_unwritable()
     app.textdata_path = root.filePath("missing/textdata.xml");
 }
 
-void ArticleTest::open_tall_with_an_edit_that_cannot_be_saved()
+void ArticleTest::show_tall()
 {
     install_store();
     open_window();
     choose_template("tall");
+}
+
+void ArticleTest::open_tall_with_an_edit_that_cannot_be_saved()
+{
+    show_tall();
     edit_current_text("edited");
     make_store_unwritable();
 }

@@ -54,6 +54,8 @@ public:
     QString write_photo(const QString& name);
     // From now on every save fails: the store's folder does not exist.
     void make_store_unwritable();
+    // The "tall" template shown from the fixture store.
+    void show_tall();
     // The "tall" template shown with an unsaved edit that cannot be saved.
     void open_tall_with_an_edit_that_cannot_be_saved();
     // Delivers a pointer move with no button held, as the window system does.

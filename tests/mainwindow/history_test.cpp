@@ -22,9 +22,7 @@ public:
     void SetUp() override
     {
         ArticleTest::SetUp();
-        install_store();
-        open_window();
-        choose_template("tall");
+        show_tall();
     }
     void commit_text(const char* text)
     {
