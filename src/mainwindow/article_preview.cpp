@@ -8,6 +8,7 @@
 #include "mainwindow/picture_drop.h"
 #include "mainwindow/preview_box.h"
 #include "mainwindow/scratch_cover_host.h"
+#include "mainwindow/window_placement.h"
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "output/picform.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace tarvelo {
@@ -174,10 +176,29 @@ void Article::katava_Click(int index)
     ObjectLines before(app_.current_version, index);
     TxtEdit editor(app_, *this, this);
     set_tag(editor.updatetxt(), QString::number(index - 1));
+    place_beside_cover(editor);
     editor.exec();
     show_stored_cover();
     if (editor.result() == QDialog::Accepted && editor.state().TxtChanged)
         record_edit(new TextCommitCommand(app_, std::move(before), ObjectLines(app_.current_version, index)));
+}
+
+// Where the screen has room, the editor leaves the cover in sight, so the
+// cover can be seen following the typing; otherwise it opens centred.
+void Article::place_beside_cover(QWidget& editor)
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const Surface& surface = output_surface();
+    const QRect fitted = fitted_copy_rect(
+        fit_to_box(prev_->height(), prev_->width(), QSizeF(surface.width_twips(), surface.height_twips())));
+    const QRect cover(prev_->mapToGlobal(fitted.topLeft()), fitted.size());
+    // Its frame is not known before it is shown: room for a title bar.
+    const QSize frame(editor.frameGeometry().size() - editor.size());
+    const QSize outer = editor.size() + frame.expandedTo(QSize(0, 32));
+    if (const std::optional<QPoint> at = place_beside(cover, outer, screen->availableGeometry(), frameGeometry().y()))
+        editor.move(*at);
 }
 
 // Drawn on a surface of its own, so the output surface, which the editor
