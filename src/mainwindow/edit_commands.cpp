@@ -40,7 +40,6 @@ void ObjectLines::put_into(pugi::xml_node version) const
 TextCommitCommand::TextCommitCommand(AppState& app, ObjectLines before, ObjectLines after)
     : app_(app), before_(std::move(before)), after_(std::move(after))
 {
-    setText(QStringLiteral("עריכת טקסט"));
 }
 
 void TextCommitCommand::undo()
@@ -53,11 +52,9 @@ void TextCommitCommand::apply_again()
     after_.put_into(app_.current_version);
 }
 
-PictureNameCommand::PictureNameCommand(AppState& app, int object_num, std::string before, std::string after,
-                                       const QString& text)
+PictureNameCommand::PictureNameCommand(AppState& app, int object_num, std::string before, std::string after)
     : app_(app), object_num_(object_num), before_(std::move(before)), after_(std::move(after))
 {
-    setText(text);
 }
 
 void PictureNameCommand::undo()
@@ -77,12 +74,12 @@ void PictureNameCommand::set_name(const std::string& name)
 }
 
 PictureCommitCommand::PictureCommitCommand(AppState& app, int object_num, std::string before, std::string after)
-    : PictureNameCommand(app, object_num, std::move(before), std::move(after), QStringLiteral("הוספת תמונה"))
+    : PictureNameCommand(app, object_num, std::move(before), std::move(after))
 {
 }
 
 EmptyFrameCommand::EmptyFrameCommand(AppState& app, int object_num, std::string before)
-    : PictureNameCommand(app, object_num, std::move(before), "nopic", QStringLiteral("מחיקת תמונה"))
+    : PictureNameCommand(app, object_num, std::move(before), "nopic")
 {
 }
 
@@ -90,7 +87,6 @@ MastheadColourCommand::MastheadColourCommand(std::function<void(int32_t)> set_co
                                              int32_t after)
     : set_colour_(std::move(set_colour)), before_(before), after_(after)
 {
-    setText(QStringLiteral("צבע הכותרת"));
 }
 
 void MastheadColourCommand::undo()

@@ -57,7 +57,7 @@ public:
     void undo() override;
 
 protected:
-    PictureNameCommand(AppState& app, int object_num, std::string before, std::string after, const QString& text);
+    PictureNameCommand(AppState& app, int object_num, std::string before, std::string after);
     void apply_again() override;
 
 private:
