@@ -166,7 +166,8 @@ private:
     FittedBox show_in_prev(const Surface& surface);
     // After a text edit: the stored cover again in place of what was typed.
     void show_stored_cover();
-    void place_beside_cover(QWidget& editor);
+    // The editor of text object `index`.
+    void place_beside_cover(QWidget& editor, int index);
     void place_hit_areas(const Surface& surface, double x0, double y0, double w, double h);
     bool create_hit_area(std::map<int, HitArea*>& array, int object_num, const QRectF& box_twips);
     void remove_hit_area(std::map<int, HitArea*>& array, int object_num);

@@ -176,16 +176,17 @@ void Article::katava_Click(int index)
     ObjectLines before(app_.current_version, index);
     TxtEdit editor(app_, *this, this);
     set_tag(editor.updatetxt(), QString::number(index - 1));
-    place_beside_cover(editor);
+    place_beside_cover(editor, index);
     editor.exec();
     show_stored_cover();
     if (editor.result() == QDialog::Accepted && editor.state().TxtChanged)
         record_edit(new TextCommitCommand(app_, std::move(before), ObjectLines(app_.current_version, index)));
 }
 
-// Where the screen has room, the editor leaves the cover in sight, so the
-// cover can be seen following the typing; otherwise it opens centred.
-void Article::place_beside_cover(QWidget& editor)
+// Where the screen has room, the editor leaves the cover in sight, else at
+// least the object it edits, so the cover can be seen following the typing;
+// otherwise it keeps as far from the object as the screen allows.
+void Article::place_beside_cover(QWidget& editor, int index)
 {
     const QScreen* screen = this->screen();
     if (!screen)
@@ -193,12 +194,20 @@ void Article::place_beside_cover(QWidget& editor)
     const Surface& surface = output_surface();
     const QRect fitted = fitted_copy_rect(
         fit_to_box(prev_->height(), prev_->width(), QSizeF(surface.width_twips(), surface.height_twips())));
-    const QRect cover(prev_->mapToGlobal(fitted.topLeft()), fitted.size());
+    std::vector<QRect> keep{QRect(prev_->mapToGlobal(fitted.topLeft()), fitted.size())};
+    if (const auto area = katava_.find(index); area != katava_.end())
+        keep.emplace_back(area->second->mapToGlobal(QPoint(0, 0)), area->second->size());
     // Its frame is not known before it is shown: room for a title bar.
     const QSize frame(editor.frameGeometry().size() - editor.size());
     const QSize outer = editor.size() + frame.expandedTo(QSize(0, 32));
-    if (const std::optional<QPoint> at = place_beside(cover, outer, screen->availableGeometry(), frameGeometry().y()))
-        editor.move(*at);
+    const QRect room = screen->availableGeometry();
+    for (const QRect& in_sight : keep) {
+        if (const std::optional<QPoint> at = place_beside(in_sight, outer, room, frameGeometry().topLeft())) {
+            editor.move(*at);
+            return;
+        }
+    }
+    editor.move(place_away_from(keep.back(), outer, room, frameGeometry().x() + (width() - outer.width()) / 2));
 }
 
 // Drawn on a surface of its own, so the output surface, which the editor

@@ -5,28 +5,37 @@
 namespace tarvelo::test {
 namespace {
 
-TEST(PlaceBeside, RightOfWhatStaysInSightElseLeftElseNowhere)
+TEST(PlaceBeside, RightElseLeftElseBelowElseAboveWhatStaysInSight)
 {
     const QRect screen(0, 0, 1280, 900);
     struct Case {
         QRect keep;
         QSize size;
-        int top;
+        QPoint top_left;
         std::optional<QPoint> at;
     };
     const Case cases[] = {
-        {{80, 10, 450, 580}, {610, 450}, 0, QPoint(538, 0)},
-        {{700, 10, 450, 580}, {610, 450}, 40, QPoint(82, 40)},     // no room on the right
-        {{80, 10, 450, 580}, {610, 450}, 700, QPoint(538, 450)},   // moved up into the screen
-        {{300, 0, 600, 900}, {610, 450}, 0, std::nullopt},         // no room on either side
-        {{80, 10, 450, 580}, {610, 950}, 0, std::nullopt},         // higher than the screen
-        {{80, 10, 450, 580}, {742, 450}, 0, QPoint(538, 0)},       // up to the screen's last column
-        {{80, 10, 450, 580}, {743, 450}, 0, std::nullopt},
+        {{80, 10, 450, 580}, {610, 450}, {0, 0}, QPoint(538, 0)},
+        {{80, 10, 450, 580}, {742, 450}, {0, 0}, QPoint(538, 0)},     // up to the screen's last column
+        {{700, 10, 450, 580}, {610, 450}, {0, 40}, QPoint(82, 40)},   // no room on the right
+        {{80, 10, 450, 580}, {610, 450}, {0, 700}, QPoint(538, 450)}, // moved up into the screen
+        {{300, 100, 600, 200}, {915, 500}, {0, 0}, QPoint(0, 308)},   // below, as far left as asked
+        {{300, 500, 600, 200}, {915, 450}, {600, 0}, QPoint(365, 42)}, // above, moved in from the right
+        {{300, 300, 600, 300}, {915, 450}, {0, 0}, std::nullopt},      // no room on any side
+        {{80, 10, 450, 580}, {610, 950}, {0, 0}, std::nullopt},        // higher than the screen
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.keep.x());
-        EXPECT_EQ(place_beside(c.keep, c.size, screen, c.top), c.at);
+        SCOPED_TRACE(testing::Message() << c.keep.x() << "," << c.keep.y() << " " << c.size.width());
+        EXPECT_EQ(place_beside(c.keep, c.size, screen, c.top_left), c.at);
     }
+}
+
+TEST(PlaceAwayFrom, TheScreenEdgeFartherFromWhatStaysInSight)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    EXPECT_EQ(place_away_from({800, 760, 700, 100}, {1420, 760}, screen, 250), QPoint(250, 0));
+    EXPECT_EQ(place_away_from({800, 100, 700, 100}, {1420, 760}, screen, 250), QPoint(250, 320));
+    EXPECT_EQ(place_away_from({800, 100, 700, 100}, {1420, 760}, screen, 900), QPoint(500, 320));
 }
 
 }  // namespace
