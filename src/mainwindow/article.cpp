@@ -77,8 +77,6 @@ void Article::build_controls()
     prev_->setObjectName("prev");
     prev_->setGeometry(twips_rect(150, 150, 8850, 8700));
     prev_->setToolTip(QStringLiteral("השער"));
-    // Said when a chosen picture file has gone; %1 is the file.
-    set_tag(prev_, QStringLiteral("קובץ התמונה %1 לא נמצא."));
 
     build_nav_buttons();
     title_ = make_control<QFrame>(this, "title", twips_rect(9150, 690, 2700, 3960));
@@ -116,6 +114,9 @@ void Article::build_controls()
     Frversion_->hide();
 
     Frview_ = make_control<QFrame>(this, "Frview", twips_rect(9150, 6675, 2700, 1575));
+    // Said when a chosen picture file has gone; %1 is the file. The preview's
+    // own Tag holds the raised hit area.
+    set_tag(Frview_, QStringLiteral("קובץ התמונה %1 לא נמצא."));
     Frview_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     chedit_ = make_control<QCheckBox>(Frview_, "chedit", twips_rect(75, 75, 2550, 330));
     chedit_->setText(QStringLiteral("הבלט אזורי עריכה"));

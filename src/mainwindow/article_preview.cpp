@@ -266,7 +266,7 @@ void Article::gpic_DragDrop(int index, const QString& path)
 void Article::open_picture_editor(int index, const QString& path)
 {
     if (!QFileInfo(path).isFile()) {
-        dialogs().message(this, tag(prev_).arg(path), QStringLiteral("Error"), MessageIcon::warning);
+        dialogs().message(this, tag(Frview_).arg(path), QStringLiteral("Error"), MessageIcon::warning);
         return;
     }
     const std::string before = select_picture(app_.current_version, index).text().get();

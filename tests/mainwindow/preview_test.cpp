@@ -131,12 +131,19 @@ TEST_F(ArticleTest, APictureClickOpensThePictureEditorOnlyOnAnExistingFile)
             }
         });
         look.start(0);
+        // Pointing first raises the hit area, which the preview's Tag records.
+        window->gpic_MouseMove(3);
         QTest::mouseClick(window->gpic().at(3), Qt::LeftButton);
         const auto files = answers.calls_of("open_file");
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].text, "All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif");
         EXPECT_EQ(editor_tags, opens ? QStringList({"3", picture}) : QStringList());
         EXPECT_TRUE(window->edited_mark_empty());
+        const auto messages = answers.calls_of("message");
+        ASSERT_EQ(messages.size(), choice && !opens ? 1u : 0u);
+        if (!messages.empty()) {
+            EXPECT_TRUE(messages[0].text.contains(*choice)) << messages[0].text.toStdString();
+        }
     }
 }
 
