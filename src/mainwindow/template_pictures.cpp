@@ -1,0 +1,158 @@
+#include "mainwindow/template_pictures.h"
+
+#include "export/private_fonts.h"
+#include "model/document_store.h"
+#include "model/paths.h"
+#include "model/template_file.h"
+#include "render/pictures.h"
+#include "render/render_cover.h"
+#include "render/value_cover_host.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace tarvelo {
+namespace {
+
+const char* const key_text = "Template-Picture-Key";
+
+// A template that cannot be drawn gets a plain page with a question mark.
+QImage placeholder_picture()
+{
+    QImage picture(30, TemplatePictures::picture_height, QImage::Format_RGB32);
+    picture.fill(QColor(224, 224, 224));
+    QPainter painter(&picture);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return picture;
+}
+
+// Centred in a square, so the names beside portrait, landscape and square
+// covers line up.
+QImage in_square(const QImage& picture)
+{
+    const int side = TemplatePictures::picture_height;
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    const QImage fitted = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter(&square).drawImage((side - fitted.width()) / 2, (side - fitted.height()) / 2, fitted);
+    return square;
+}
+
+QImage draw_template_picture(const QString& template_path, const AppState& shared, const QString& edition_title)
+{
+    AppState app;
+    app.program_folder = shared.program_folder;
+    app.appdata_dir = shared.appdata_dir;
+    app.textdata_path = shared.textdata_path;
+    app.edition = shared.edition;
+    if (!load_template(app.template_doc, template_path).ok)
+        return in_square(placeholder_picture());
+    app.paper_align = template_paper_align(app.template_doc);
+    ValueCoverHost host;
+    host.template_id_value = template_id(app.template_doc);
+    host.hit_area_flag_is_empty = false;
+    host.title = edition_title;
+    host.folder = app.program_folder;
+    host.nopic_picture = load_nopic_picture(app.program_folder);
+    (void)load_store(app, host.template_id_value);
+    Surface surface;
+    RenderContext context{app, surface, host};
+    render_cover(context);
+    return in_square(surface.image().isNull() ? placeholder_picture() : surface.image());
+}
+
+qint64 modified_msecs(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0;
+}
+
+}  // namespace
+
+TemplatePictures::TemplatePictures(QListWidget& list, const AppState& app, const QString& edition_title)
+    : list_(list), edition_title_(edition_title)
+{
+    app_.program_folder = app.program_folder;
+    app_.appdata_dir = app.appdata_dir;
+    app_.textdata_path = app.textdata_path;
+    app_.edition = app.edition;
+}
+
+TemplatePictures::~TemplatePictures()
+{
+    stopping_ = true;
+    if (drawer_.joinable())
+        drawer_.join();
+    remove_private_fonts(font_ids_);
+}
+
+QString TemplatePictures::kept_path(const QString& file_name) const
+{
+    return QDir(app_.appdata_dir).filePath("templatepictures/" + file_name + ".png");
+}
+
+QString TemplatePictures::key_of(const QString& file_name) const
+{
+    const QString template_path = templates_folder(app_.program_folder) + QDir::separator() + file_name;
+    return QStringLiteral("%1 %2").arg(modified_msecs(template_path)).arg(modified_msecs(app_.textdata_path));
+}
+
+void TemplatePictures::start()
+{
+    list_.setIconSize(QSize(picture_height, picture_height));
+    std::vector<Drawing> drawings;
+    for (int row = 0; row < list_.count(); ++row) {
+        const QString file_name = list_.item(row)->data(Qt::UserRole).toString();
+        const QString key = key_of(file_name);
+        QImageReader kept(kept_path(file_name));
+        if (kept.text(key_text) == key) {
+            if (const QImage picture = kept.read(); !picture.isNull()) {
+                list_.item(row)->setIcon(QPixmap::fromImage(picture));
+                continue;
+            }
+        }
+        drawings.push_back(Drawing{file_name, key});
+    }
+    if (drawings.empty()) {
+        emit finished();
+        return;
+    }
+    // The covers name the program's own faces.
+    font_ids_ = add_private_fonts(app_.program_folder);
+    drawer_ = std::thread([this, drawings] { draw_all(drawings); });
+}
+
+void TemplatePictures::draw_all(const std::vector<Drawing>& drawings)
+{
+    for (const Drawing& drawing : drawings) {
+        if (stopping_)
+            return;
+        const QString template_path = templates_folder(app_.program_folder) + QDir::separator() + drawing.file_name;
+        QImage picture = draw_template_picture(template_path, app_, edition_title_);
+        picture.setText(key_text, drawing.key);
+        QMetaObject::invokeMethod(this, [this, drawing, picture] { show_picture(drawing.file_name, picture); },
+                                  Qt::QueuedConnection);
+    }
+    QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+}
+
+void TemplatePictures::show_picture(const QString& file_name, const QImage& picture)
+{
+    for (int row = 0; row < list_.count(); ++row)
+        if (list_.item(row)->data(Qt::UserRole).toString() == file_name)
+            list_.item(row)->setIcon(QPixmap::fromImage(picture));
+    // Kept for the next start; a workspace that cannot be written only costs the drawing again.
+    QDir().mkpath(QFileInfo(kept_path(file_name)).path());
+    QSaveFile file(kept_path(file_name));
+    if (file.open(QIODevice::WriteOnly) && QImageWriter(&file, "png").write(picture))
+        file.commit();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,51 @@
+#pragma once
+// Small pictures of the templates' covers beside their names in the list:
+// each template's first stored version, or a fresh one. They are drawn after
+// the window is shown, on a thread of their own, and kept in the workspace
+// keyed by the template file's and the store's modification times, so later
+// starts show them at once.
+#include "model/app_state.h"
+
+#include <QListWidget>
+#include <QObject>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace tarvelo {
+
+class TemplatePictures : public QObject {
+    Q_OBJECT
+public:
+    // The list's items carry their template's file name (Qt::UserRole).
+    TemplatePictures(QListWidget& list, const AppState& app, const QString& edition_title);
+    ~TemplatePictures() override;
+
+    // Shows the kept pictures that are still current, and draws the others.
+    void start();
+
+    static constexpr int picture_height = 40;
+
+signals:
+    // Every picture is on the list.
+    void finished();
+
+private:
+    struct Drawing {
+        QString file_name;
+        QString key;
+    };
+    QString kept_path(const QString& file_name) const;
+    QString key_of(const QString& file_name) const;
+    void show_picture(const QString& file_name, const QImage& picture);
+    void draw_all(const std::vector<Drawing>& drawings);
+
+    QListWidget& list_;
+    AppState app_;  // only the folders, the store path and the edition settings
+    QString edition_title_;
+    std::vector<int> font_ids_;
+    std::atomic<bool> stopping_{false};
+    std::thread drawer_;
+};
+
+}  // namespace tarvelo

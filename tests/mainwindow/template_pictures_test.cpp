@@ -1,0 +1,91 @@
+// The templates' pictures in the list: drawn in the background, kept in the
+// workspace, drawn again when a template changes, a placeholder for a broken one.
+#include "mainwindow/template_pictures.h"
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+
+namespace {
+
+struct TemplatePicturesTest : ::testing::Test {
+    QTemporaryDir root;
+    AppState app;
+    QListWidget list;
+
+    void SetUp() override
+    {
+        app.program_folder = root.filePath("program");
+        app.appdata_dir = root.filePath("workspace");
+        app.textdata_path = root.filePath("workspace/textdata.xml");
+        QDir().mkpath(app.program_folder + "/templates");
+        QDir().mkpath(app.appdata_dir);
+        for (const char* name : {"tall.xml", "two.xml"})
+            ASSERT_TRUE(QFile::copy(test::test_data(QStringLiteral("mainwindow/") + name),
+                                    app.program_folder + "/templates/" + name));
+        test::write_file(app.program_folder + "/templates/broken.xml", "<template");
+        for (const char* name : {"broken.xml", "tall.xml", "two.xml"})
+            (new QListWidgetItem(QString(name).chopped(4), &list))->setData(Qt::UserRole, QString(name));
+    }
+
+    // Runs one start to its end, as the program does after showing the window.
+    void run_pictures()
+    {
+        TemplatePictures pictures(list, app, "Tarvelo");
+        QEventLoop waiting;
+        QObject::connect(&pictures, &TemplatePictures::finished, &waiting, &QEventLoop::quit);
+        QTimer::singleShot(20000, &waiting, &QEventLoop::quit);
+        pictures.start();
+        if (!list.item(0)->icon().isNull() && !list.item(1)->icon().isNull() && !list.item(2)->icon().isNull())
+            return;
+        waiting.exec();
+    }
+
+    QImage icon_of(int row) const { return list.item(row)->icon().pixmap(200, 200).toImage(); }
+    QString kept(const char* name) const { return app.appdata_dir + "/templatepictures/" + name + ".png"; }
+};
+
+}  // namespace
+
+TEST_F(TemplatePicturesTest, EveryTemplateGetsAPictureAndABrokenOneAPlaceholder)
+{
+    run_pictures();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(list.item(row)->icon().isNull()) << row;
+    const int side = TemplatePictures::picture_height;
+    EXPECT_EQ(icon_of(0).size(), QSize(side, side));
+    EXPECT_EQ(icon_of(0).pixelColor(side / 2, 3), QColor(224, 224, 224));  // the placeholder
+    EXPECT_NE(icon_of(1).pixelColor(side / 2, side / 2), QColor(224, 224, 224));
+    for (const char* name : {"broken.xml", "tall.xml", "two.xml"})
+        EXPECT_TRUE(QFile::exists(kept(name))) << name;
+}
+
+TEST_F(TemplatePicturesTest, KeptPicturesShowAtOnceUntilTheirTemplateChanges)
+{
+    run_pictures();
+    const QByteArray tall_before = test::read_file(kept("tall.xml"));
+    const QByteArray two_before = test::read_file(kept("two.xml"));
+    for (int row = 0; row < 3; ++row)
+        list.item(row)->setIcon(QIcon());
+
+    QFile changed(app.program_folder + "/templates/tall.xml");
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    changed.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    changed.close();
+    {
+        TemplatePictures pictures(list, app, "Tarvelo");
+        pictures.start();
+        EXPECT_FALSE(list.item(2)->icon().isNull());  // kept: shown before anything is drawn
+        EXPECT_TRUE(list.item(1)->icon().isNull());   // changed: to be drawn again
+    }
+    run_pictures();
+    EXPECT_EQ(test::read_file(kept("two.xml")), two_before);
+    EXPECT_NE(test::read_file(kept("tall.xml")), tall_before);  // a new key
+}
