@@ -27,20 +27,7 @@ CoverSnapshot::CoverSnapshot(const AppState& app, const CoverHost& host, const S
     app_.program_folder = app.program_folder;
     app_.edition = app.edition;
 
-    host_.template_id_value = host.template_id();
-    host_.version = host.version_number();
-    // The hit areas belong to the window's own drawing.
-    host_.hit_area_flag_is_empty = false;
-    host_.pickoteret_picture = host.pickoteret();
-    host_.nopic_picture = host.nopic();
-    host_.coll_is_visible = host.coll_visible();
-    host_.coll_back_colour = host.coll_colour();
-    host_.kotxt_is_visible = host.kotxt_visible();
-    host_.kotxt_tag_text = host.kotxt_tag();
-    host_.kotxt_is_ticked = host.kotxt_ticked();
-    host_.edited_mark_is_empty = host.edited_mark_empty();
-    host_.title = host.application_title();
-    host_.folder = host.program_folder();
+    host_ = ValueCoverHost::copy_of(host);
 }
 
 QSizeF CoverSnapshot::paper_twips() const

@@ -7,9 +7,8 @@
 #include "mainwindow/hit_area_placement.h"
 #include "mainwindow/picture_drop.h"
 #include "mainwindow/preview_box.h"
-#include "mainwindow/scratch_cover_host.h"
-#include "mainwindow/window_placement.h"
 #include "mainwindow/template_list.h"
+#include "mainwindow/window_placement.h"
 #include "model/document_store.h"
 #include "output/picform.h"
 #include "pictureeditor/picedit.h"
@@ -17,6 +16,7 @@
 #include "render/fit_to_box.h"
 #include "render/render_cover.h"
 #include "render/surface.h"
+#include "render/value_cover_host.h"
 #include "texteditor/txtedit.h"
 #include "widgets/tag.h"
 
@@ -218,7 +218,8 @@ void Article::show_preview(pugi::xml_node version)
     if (!preview_surface_)
         preview_surface_ = std::make_unique<Surface>();
     preview_surface_->take_settings_of(stored);
-    ScratchCoverHost host(*this);
+    // Reads the window's controls but sets none of them.
+    ValueCoverHost host = ValueCoverHost::copy_of(*this);
     RenderContext context{app_, *preview_surface_, host};
     render_version(context, version, routines_);
     show_in_prev(*preview_surface_);

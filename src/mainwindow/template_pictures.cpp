@@ -45,7 +45,8 @@ QImage in_square(const QImage& picture)
     return square;
 }
 
-QImage draw_template_picture(const QString& template_path, const AppState& shared, const QString& edition_title)
+QImage draw_template_picture(const QString& template_path, const AppState& shared, const QString& edition_title,
+                             const QImage& nopic)
 {
     AppState app;
     app.program_folder = shared.program_folder;
@@ -60,7 +61,7 @@ QImage draw_template_picture(const QString& template_path, const AppState& share
     host.hit_area_flag_is_empty = false;
     host.title = edition_title;
     host.folder = app.program_folder;
-    host.nopic_picture = load_nopic_picture(app.program_folder);
+    host.nopic_picture = nopic;
     (void)load_store(app, host.template_id_value);
     Surface surface;
     RenderContext context{app, surface, host};
@@ -131,11 +132,12 @@ void TemplatePictures::start()
 
 void TemplatePictures::draw_all(const std::vector<Drawing>& drawings)
 {
+    const QImage nopic = load_nopic_picture(app_.program_folder);
     for (const Drawing& drawing : drawings) {
         if (stopping_)
             return;
         const QString template_path = templates_folder(app_.program_folder) + QDir::separator() + drawing.file_name;
-        QImage picture = draw_template_picture(template_path, app_, edition_title_);
+        QImage picture = draw_template_picture(template_path, app_, edition_title_, nopic);
         picture.setText(key_text, drawing.key);
         QMetaObject::invokeMethod(this, [this, drawing, picture] { show_picture(drawing.file_name, picture); },
                                   Qt::QueuedConnection);

@@ -21,6 +21,25 @@ void ValueCoverHost::del_misgarot()
     coll_is_visible = false;
 }
 
+ValueCoverHost ValueCoverHost::copy_of(const CoverHost& host)
+{
+    ValueCoverHost copy;
+    copy.template_id_value = host.template_id();
+    copy.version = host.version_number();
+    copy.hit_area_flag_is_empty = false;
+    copy.pickoteret_picture = host.pickoteret();
+    copy.nopic_picture = host.nopic();
+    copy.coll_is_visible = host.coll_visible();
+    copy.coll_back_colour = host.coll_colour();
+    copy.kotxt_is_visible = host.kotxt_visible();
+    copy.kotxt_tag_text = host.kotxt_tag();
+    copy.kotxt_is_ticked = host.kotxt_ticked();
+    copy.edited_mark_is_empty = host.edited_mark_empty();
+    copy.title = host.application_title();
+    copy.folder = host.program_folder();
+    return copy;
+}
+
 QSizeF ValueCoverHost::pickoteret_size_twips() const
 {
     return QSizeF(pickoteret_picture.width(), pickoteret_picture.height()) * Surface::screen_twips_per_pixel;

@@ -10,6 +10,11 @@ namespace tarvelo {
 
 class ValueCoverHost : public CoverHost {
 public:
+    // What `host` answers now, for a drawing that only shows the cover: its
+    // hit areas belong to the window's own drawing, and what the drawing
+    // sets stays in the copy.
+    static ValueCoverHost copy_of(const CoverHost& host);
+
     std::string template_id_value;
     int version = 1;
     bool hit_area_flag_is_empty = true;
