@@ -1,16 +1,11 @@
 // tarvelo: the program. Its folder is the program folder, holding the
 // templates and the other content installed beside it.
-#include "mainwindow/article.h"
-#include "mainwindow/template_pictures.h"
+#include "mainwindow/program_window.h"
 #include "model/config.h"
-#include "model/paths.h"
 #include "web/web_engine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
-#include <QListWidget>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,12 +58,7 @@ int main(int argc, char** argv)
 
     tarvelo::AppState app;
     app.program_folder = QCoreApplication::applicationDirPath();
-    QApplication::setWindowIcon(QIcon(tarvelo::images_folder(app.program_folder) + "/tarvelo.png"));
-    tarvelo::Article article(app, tarvelo::cover_routines(), tarvelo::make_web_engine_panes);
-    article.show();
-    // The list's pictures come once the window is on screen.
-    tarvelo::TemplatePictures pictures(*article.findChild<QListWidget*>("tavnit"), app,
-                                       QCoreApplication::applicationName());
-    QTimer::singleShot(0, &pictures, &tarvelo::TemplatePictures::start);
+    tarvelo::ProgramWindow window(app, tarvelo::web_engine_panes(app.program_folder));
+    window.show();
     return QApplication::exec();
 }

@@ -3,7 +3,8 @@
 // the median over repeated starts, with the web pane as the program has it
 // and without one.
 #include "bench_timer.h"
-#include "mainwindow/article.h"
+#include "first_frame.h"
+#include "mainwindow/program_window.h"
 #include "web/web_engine.h"
 
 #include <QApplication>
@@ -11,9 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -21,13 +20,10 @@
 
 namespace {
 
-long long now_ns()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using tarvelo::bench::now_ns;
 
-// The started copy: the program's own start, then the time it was shown at.
+// The started copy: the program's own start, then the time its window was
+// on screen.
 int show_window(int argc, char** argv, bool with_web_pane)
 {
     if (with_web_pane)
@@ -35,14 +31,13 @@ int show_window(int argc, char** argv, bool with_web_pane)
     QApplication application(argc, argv);
     tarvelo::AppState app;
     app.program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
-    tarvelo::Article window(app, tarvelo::cover_routines(),
-                            with_web_pane ? tarvelo::make_web_engine_panes : tarvelo::WebPanesMaker());
+    tarvelo::ProgramWindow window(app, with_web_pane ? tarvelo::web_engine_panes(app.program_folder)
+                                                     : tarvelo::WebPanesMaker());
     window.show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    QCoreApplication::processEvents();
-    std::printf("%lld\n", now_ns());
-    return 0;
+    // Installed last, so it comes first: the window's own work queued
+    // behind its first frame follows the clock.
+    tarvelo::bench::print_time_at_first_frame(window.article());
+    return QApplication::exec();
 }
 
 // The median time from starting `program` to the time it printed, its

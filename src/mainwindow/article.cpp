@@ -3,7 +3,6 @@
 #include "mainwindow/hit_area.h"
 #include "mainwindow/preview_box.h"
 #include "mainwindow/template_list.h"
-#include "mainwindow/window_pictures.h"
 #include "model/paths.h"
 #include "model/program_version.h"
 #include "model/startup.h"
@@ -20,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -45,8 +43,7 @@ Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMa
     : QWidget(parent),
       app_(app),
       routines_(routines),
-      edition_title_(QCoreApplication::applicationName()),
-      hit_area_pointer_(hit_area_pointer(app.program_folder))
+      edition_title_(QCoreApplication::applicationName())
 {
     build_controls();
     build_history();
@@ -138,7 +135,6 @@ void Article::build_controls()
     // The models the hit areas are copied from; they live over the preview.
     katava_[0] = make_model_hit_area(prev_, "katava", QStringLiteral("לחץ לעריכת הטקסט"), QColor(255, 236, 64, 110));
     gpic_[0] = make_model_hit_area(prev_, "gpic", QStringLiteral("לחץ להוספת תמונה"), QColor(96, 160, 255, 90));
-    gpic_[0]->setPixmap(QPixmap::fromImage(picture_hit_area_sign(app_.program_folder)));
     gpic_[0]->setAlignment(Qt::AlignCenter);
     gpic_[0]->setAcceptDrops(true);
 

@@ -170,6 +170,8 @@ private:
     void place_beside_cover(QWidget& editor, int index);
     void place_hit_areas(const Surface& surface, double x0, double y0, double w, double h);
     bool create_hit_area(std::map<int, HitArea*>& array, int object_num, const QRectF& box_twips);
+    // The pointer and the picture sign, read when the first hit area is made.
+    void load_hit_area_pictures();
     void remove_hit_area(std::map<int, HitArea*>& array, int object_num);
     void flatten_highlight();
     void open_picture_editor(int index, const QString& path);
@@ -216,7 +218,7 @@ private:
     QImage pickoteret_picture_;  // Pickoteret
     // nopic: a large picture, so read when a cover first needs it, not at startup.
     mutable QImage nopic_picture_;
-    QCursor hit_area_pointer_;
+    std::optional<QCursor> hit_area_pointer_;
     std::map<int, HitArea*> katava_;
     std::map<int, HitArea*> gpic_;
     QUndoStack* history_ = nullptr;

@@ -8,6 +8,7 @@
 #include "mainwindow/picture_drop.h"
 #include "mainwindow/preview_box.h"
 #include "mainwindow/template_list.h"
+#include "mainwindow/window_pictures.h"
 #include "mainwindow/window_placement.h"
 #include "model/document_store.h"
 #include "output/picform.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -73,6 +75,7 @@ bool Article::create_hit_area(std::map<int, HitArea*>& array, int object_num, co
 {
     if (object_num <= 0 || array.count(object_num))
         return false;
+    load_hit_area_pictures();
     HitArea* area = array.at(0)->clone_as(object_num);
     area->setToolTip(area->toolTip() + " - " + QString::number(object_num));
     area->setAccessibleName(area->toolTip());
@@ -81,6 +84,14 @@ bool Article::create_hit_area(std::map<int, HitArea*>& array, int object_num, co
     area->raise();
     array[object_num] = area;
     return true;
+}
+
+void Article::load_hit_area_pictures()
+{
+    if (hit_area_pointer_)
+        return;
+    hit_area_pointer_ = hit_area_pointer(app_.program_folder);
+    gpic_.at(0)->setPixmap(QPixmap::fromImage(picture_hit_area_sign(app_.program_folder)));
 }
 
 bool Article::create_text_hit_area(int object_num, const QRectF& box_twips)
@@ -150,7 +161,7 @@ void Article::katava_MouseMove(int index)
     set_tag(prev_, QString::number(index));
     if (const auto area = katava_.find(index); area != katava_.end())
         area->second->set_raised(true);
-    prev_->setCursor(hit_area_pointer_);
+    prev_->setCursor(*hit_area_pointer_);
 }
 
 void Article::gpic_MouseMove(int index)
@@ -159,7 +170,7 @@ void Article::gpic_MouseMove(int index)
     set_tag(prev_, QString::number(index));
     if (const auto area = gpic_.find(index); area != gpic_.end())
         area->second->set_raised(true);
-    prev_->setCursor(hit_area_pointer_);
+    prev_->setCursor(*hit_area_pointer_);
 }
 
 // The pointer is the preview's, which its hit areas share: the window's

@@ -8,12 +8,19 @@
 namespace tarvelo {
 namespace {
 
+// All of them PNG files: named, the format spares Qt from loading every
+// image plugin to find out.
 QImage program_image(const QString& program_folder, const QString& name)
 {
-    return QImage(images_folder(program_folder) + QDir::separator() + name);
+    return QImage(images_folder(program_folder) + QDir::separator() + name, "PNG");
 }
 
 }  // namespace
+
+QIcon program_icon(const QString& program_folder)
+{
+    return QIcon(QPixmap::fromImage(program_image(program_folder, "tarvelo.png")));
+}
 
 QCursor hit_area_pointer(const QString& program_folder)
 {

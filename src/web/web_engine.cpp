@@ -1,5 +1,6 @@
 #include "web/web_engine.h"
 
+#include "web/browser_module.h"
 #include "web/web_engine_panes.h"
 
 #include <QCoreApplication>
@@ -12,12 +13,15 @@ void prepare_web_engine()
     // The engine refuses to start as root with its sandbox; any other user keeps it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine's module asks for this, and it has to be set before the
+    // application object exists, long before the module is loaded.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-std::unique_ptr<WebPanes> make_web_engine_panes(QWidget* window)
+WebPanesMaker web_engine_panes(const QString& program_folder)
 {
-    return std::make_unique<WebEnginePanes>(window);
+    BrowserStarter starter = browser_module(program_folder + "/" + browser_module_path);
+    return [starter](QWidget* window) { return std::make_unique<WebEnginePanes>(window, starter); };
 }
 
 }  // namespace tarvelo

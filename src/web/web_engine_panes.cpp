@@ -1,18 +1,13 @@
 #include "web/web_engine_panes.h"
 
-#include "web/guarded_page.h"
+#include "widgets/after_first_paint.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimer>
+#include <QLabel>
 #include <QVBoxLayout>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace tarvelo {
 namespace {
@@ -26,18 +21,16 @@ QString json_text(const QString& text)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-void keep_pages_to_themselves(QWebEngineSettings* settings)
+bool given_by_user(Qt::FocusReason reason)
 {
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
 }
 
 }  // namespace
 
-WebEnginePanes::WebEnginePanes(QWidget* window) : web_(new QWidget(window))
+WebEnginePanes::WebEnginePanes(QWidget* window, BrowserStarter start_browser)
+    : web_(new QWidget(window)), start_browser_(std::move(start_browser))
 {
     web_->setAutoFillBackground(true);
     QPalette palette = web_->palette();
@@ -46,7 +39,9 @@ WebEnginePanes::WebEnginePanes(QWidget* window) : web_(new QWidget(window))
     web_->setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(web_);
     layout->setContentsMargins(0, 0, 0, 0);
-    web_->installEventFilter(this);
+    after_first_paint(*web_, this, [this] { start_engine(); });
+    // Focus events carry the reason; the change of focus comes just after them.
+    qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &WebEnginePanes::focus_changed);
 }
 
@@ -55,68 +50,70 @@ WebEnginePanes::~WebEnginePanes()
     // Pages hand their unanswered requests back as they go; nobody listens now.
     closing_ = true;
     blockSignals(true);
-    delete view_;
-    delete web_page_;
-    delete web2_page_;
-    delete profile_;
+    browser_.reset();
 }
 
-bool WebEnginePanes::eventFilter(QObject* watched, QEvent* event)
+bool WebEnginePanes::eventFilter(QObject*, QEvent* event)
 {
-    if (watched == web_ && event->type() == QEvent::Paint && !start_scheduled_) {
-        start_scheduled_ = true;
-        QTimer::singleShot(0, this, &WebEnginePanes::start_engine);
-    }
+    // A window's own focus event comes before its widget's, so the widget's
+    // reason is the one kept.
+    if (event->type() == QEvent::FocusIn)
+        last_focus_reason_ = static_cast<QFocusEvent*>(event)->reason();
     return false;
 }
 
-// An off-the-record profile: nothing of the pages is written to disk.
 void WebEnginePanes::start_engine()
 {
-    profile_ = new QWebEngineProfile();
-    profile_->setUrlRequestInterceptor(&cache_bypass_);
-    keep_pages_to_themselves(profile_->settings());
-    web_page_ = new GuardedPage(profile_, nullptr);
-    web2_page_ = new GuardedPage(profile_, nullptr);
-    view_ = new QWebEngineView(web_);
-    view_->setPage(web_page_);
-    web_->layout()->addWidget(view_);
-    web_->setFocusProxy(view_);
-    connect(web_page_, &QWebEnginePage::loadFinished, this, &WebEnginePanes::web_load_finished);
-    connect(web2_page_, &QWebEnginePage::loadingChanged, this, &WebEnginePanes::web2_loading_changed);
+    BrowserEngineEvents events;
+    events.web_load_finished = [this] { web_load_finished(); };
+    events.web2_finished = [this](std::optional<int> error) { web2_finished(error); };
+    StartedBrowser started = start_browser_(web_, std::move(events));
+    if (!started.engine) {
+        show_failure(started.error);
+        return;
+    }
+    browser_ = std::move(started.engine);
+    web_->layout()->addWidget(browser_->view());
+    web_->setFocusProxy(browser_->view());
+    for (const QUrl& address : std::exchange(waiting_cache_bypasses_, {}))
+        browser_->bypass_cache_once(address);
     if (waiting_web_address_)
         navigate_web(*std::exchange(waiting_web_address_, std::nullopt));
     if (waiting_web2_address_)
         navigate_web2(*std::exchange(waiting_web2_address_, std::nullopt));
 }
 
-QWebEnginePage* WebEnginePanes::web2_page() const
+// The pane says so instead of staying blank; the rest of the window works on.
+void WebEnginePanes::show_failure(const QString& error)
 {
-    return web2_page_;
+    qWarning("The web pane cannot start: %s", qPrintable(error));
+    auto* message = new QLabel(tr("The web pane cannot start: %1").arg(error), web_);
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignCenter);
+    message->setMargin(24);
+    web_->layout()->addWidget(message);
 }
 
 void WebEnginePanes::navigate_web(const QUrl& address)
 {
-    if (!view_) {
+    if (!browser_) {
         waiting_web_address_ = address;
         return;
     }
-    if (address.isLocalFile())
-        web_page_->allow_local_page(address);
     web_loading_ = true;
-    web_page_->load(address);
+    browser_->load_web(address);
 }
 
 void WebEnginePanes::web_go_back()
 {
-    if (view_)
-        view_->back();
+    if (browser_)
+        browser_->web_back();
 }
 
 void WebEnginePanes::web_go_forward()
 {
-    if (view_)
-        view_->forward();
+    if (browser_)
+        browser_->web_forward();
 }
 
 void WebEnginePanes::set_web_visibility(const std::vector<ElementVisibility>& elements)
@@ -131,64 +128,63 @@ void WebEnginePanes::set_web_visibility(const std::vector<ElementVisibility>& el
 
 void WebEnginePanes::run_or_keep_web_script(const QString& script)
 {
-    if (!view_ || web_loading_)
+    if (!browser_ || web_loading_)
         waiting_web_scripts_ << script;
     else
-        web_page_->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+        browser_->run_web_script(script);
 }
 
 void WebEnginePanes::web_load_finished()
 {
     web_loading_ = false;
     for (const QString& script : std::exchange(waiting_web_scripts_, {}))
-        web_page_->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+        browser_->run_web_script(script);
 }
 
 void WebEnginePanes::navigate_web2(const QUrl& address)
 {
-    if (!web2_page_)
+    if (!browser_)
         waiting_web2_address_ = address;
     else
-        web2_page_->load(address);
+        browser_->load_web2(address);
 }
 
-void WebEnginePanes::web2_loading_changed(const QWebEngineLoadingInfo& info)
+void WebEnginePanes::web2_finished(std::optional<int> error)
 {
-    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
-        emit web2_navigate_error(info.errorCode());
-        emit web2_document_complete();
-    } else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
-        emit web2_document_complete();
-    }
+    if (error)
+        emit web2_navigate_error(*error);
+    emit web2_document_complete();
 }
 
 void WebEnginePanes::read_web2_element(const QString& id, std::function<void(std::optional<QString>)> done)
 {
-    if (!web2_page_)
+    if (!browser_)
         return;
     const QString script =
         QString("(function(){const e=document.getElementById(%1);return e===null?null:e.innerHTML;})()")
             .arg(json_text(id));
-    web2_page_->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                              [this, done = std::move(done)](const QVariant& result) {
-                                  if (closing_)
-                                      return;
-                                  if (result.typeId() == QMetaType::QString)
-                                      done(result.toString());
-                                  else
-                                      done(std::nullopt);
-                              });
+    browser_->run_web2_script(script, [this, done = std::move(done)](const QVariant& result) {
+        if (closing_)
+            return;
+        if (result.typeId() == QMetaType::QString)
+            done(result.toString());
+        else
+            done(std::nullopt);
+    });
 }
 
 void WebEnginePanes::delete_cache_entry(const QUrl& address)
 {
-    cache_bypass_.bypass_once(address);
+    if (browser_)
+        browser_->bypass_cache_once(address);
+    else
+        waiting_cache_bypasses_.push_back(address);
 }
 
 void WebEnginePanes::focus_changed(QWidget* old, QWidget* now)
 {
     const auto inside = [this](QWidget* widget) { return widget && (widget == web_ || web_->isAncestorOf(widget)); };
-    if (inside(now) && !inside(old))
+    if (inside(now) && !inside(old) && given_by_user(last_focus_reason_))
         emit web_got_focus();
 }
 

@@ -3,22 +3,16 @@
 // been painted for the first time, so it never holds up the window's first
 // paint; what the window asks before then is done as soon as it is there.
 #include "mainwindow/web_panes.h"
-#include "web/cache_bypass.h"
+#include "web/browser_engine.h"
 
-
-class QWebEngineLoadingInfo;
-class QWebEnginePage;
-class QWebEngineProfile;
-class QWebEngineView;
+#include <QStringList>
 
 namespace tarvelo {
-
-class GuardedPage;
 
 class WebEnginePanes : public WebPanes {
     Q_OBJECT
 public:
-    explicit WebEnginePanes(QWidget* window);
+    WebEnginePanes(QWidget* window, BrowserStarter start_browser);
     ~WebEnginePanes() override;
 
     QWidget* web() const override { return web_; }
@@ -30,31 +24,31 @@ public:
     void read_web2_element(const QString& id, std::function<void(std::optional<QString>)> done) override;
     void delete_cache_entry(const QUrl& address) override;
 
-    // Null until the engine has started.
-    QWebEngineView* web_view() const { return view_; }
-    QWebEnginePage* web2_page() const;
+    // Null until the engine has started, and when it could not.
+    BrowserEngine* browser() const { return browser_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void start_engine();
+    void show_failure(const QString& error);
     void run_or_keep_web_script(const QString& script);
     void web_load_finished();
-    void web2_loading_changed(const QWebEngineLoadingInfo& info);
+    void web2_finished(std::optional<int> error);
     void focus_changed(QWidget* old, QWidget* now);
 
     QWidget* web_;
-    CacheBypass cache_bypass_;
-    QWebEngineProfile* profile_ = nullptr;
-    QWebEngineView* view_ = nullptr;
-    GuardedPage* web_page_ = nullptr;
-    GuardedPage* web2_page_ = nullptr;
-    bool start_scheduled_ = false;
+    BrowserStarter start_browser_;
+    std::unique_ptr<BrowserEngine> browser_;
     bool closing_ = false;
     bool web_loading_ = false;
+    // Of the last widget given the focus; only the user's own ways count as
+    // going to the pane, not the engine focusing its page.
+    Qt::FocusReason last_focus_reason_ = Qt::OtherFocusReason;
     std::optional<QUrl> waiting_web_address_;
     std::optional<QUrl> waiting_web2_address_;
+    std::vector<QUrl> waiting_cache_bypasses_;
     QStringList waiting_web_scripts_;  // for Web's document once it has loaded
 };
 

@@ -52,10 +52,11 @@ void PersistentPictureBox::paintEvent(QPaintEvent*)
 }
 
 // A resize that Qt delivers only when the box is first shown must not wipe
-// the copy drawn into it before.
+// the copy drawn into it before. A box nothing was drawn into paints its back
+// colour without an image.
 void PersistentPictureBox::resizeEvent(QResizeEvent*)
 {
-    if (image_.size() != size())
+    if (!image_.isNull() && image_.size() != size())
         clear();
 }
 

@@ -4,12 +4,16 @@
 #include "mainwindow/template_list.h"
 #include "platform/manual_timers.h"
 #include "support/test_files.h"
+#include "web/browser/web_engine_browser.h"
+#include "web/browser_module.h"
+#include "web/web_engine.h"
 #include "web/web_engine_panes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <QPushButton>
 #include <QTest>
@@ -57,8 +61,13 @@ public:
         use_sites(server.base());
         scoped_timers = std::make_unique<ScopedTimers>(manual_timers);
         web_panes_maker = [this](QWidget* window) {
-            auto made = std::make_unique<WebEnginePanes>(window);
+            auto made = std::make_unique<WebEnginePanes>(window, [this](QWidget* container, BrowserEngineEvents events) {
+                auto started = std::make_unique<WebEngineBrowser>(container, std::move(events));
+                browser = started.get();
+                return StartedBrowser{std::move(started), {}};
+            });
             panes = made.get();
+            browser = nullptr;
             documents = 0;
             QObject::connect(panes, &WebPanes::web2_document_complete, [this] { ++documents; });
             return made;
@@ -87,12 +96,12 @@ public:
     void open_web_window()
     {
         open_window();
-        ASSERT_TRUE(wait_until([this] { return panes->web_view() != nullptr; }));
+        ASSERT_TRUE(wait_until([this] { return browser != nullptr; }));
         ASSERT_TRUE(wait_until([this] { return on_start_page(); }));
         ASSERT_TRUE(await_visibility("stat1", "visible"));
     }
 
-    QUrl web_address() const { return panes->web_view()->url(); }
+    QUrl web_address() const { return browser->web_view()->url(); }
     bool on_start_page() const { return web_address() == QUrl::fromLocalFile(program + "/preload.html"); }
 
     // The answer of `script` in `page`; invalid when none came in time.
@@ -107,7 +116,7 @@ public:
 
     QString stat_visibility(const char* id) const
     {
-        return run_script(panes->web_view()->page(),
+        return run_script(browser->web_view()->page(),
                           QString("(function(){const e=document.getElementById('%1');"
                                   "return e===null?'':getComputedStyle(e).visibility;})()")
                               .arg(id))
@@ -135,8 +144,8 @@ public:
     {
         ASSERT_TRUE(wait_until([&] { return documents >= count; }, wait_ms)) << target.toStdString();
         ASSERT_FALSE(server.requests_for(target).empty()) << target.toStdString();
-        EXPECT_EQ(panes->web2_page()->url(), QUrl(server.base() + target.mid(1)));
-        run_script(panes->web2_page(), "0");
+        EXPECT_EQ(browser->web2_page()->url(), QUrl(server.base() + target.mid(1)));
+        run_script(browser->web2_page(), "0");
     }
 
     ManualTimer& timer() const { return *manual_timers.made().at(0); }
@@ -150,6 +159,7 @@ public:
     ManualTimers manual_timers;
     std::unique_ptr<ScopedTimers> scoped_timers;
     WebEnginePanes* panes = nullptr;
+    WebEngineBrowser* browser = nullptr;  // once the panes have started it
     int documents = 0;  // completed by Web2
 
 private:
@@ -170,6 +180,32 @@ TEST_F(WebPaneTest, StartShowsTheStartPageAndQueriesTheEditionSiteWithTheVersion
         EXPECT_TRUE(on_start_page());
         EXPECT_TRUE(control<QWidget>("Frversion")->isHidden());
     }
+}
+
+// The program's own way: the engine's module from the program folder, loaded
+// once the pane has been painted; without the module the pane says why and
+// the cover side works on.
+TEST_F(WebPaneTest, TheEngineComesFromTheModuleInTheProgramFolder)
+{
+    web_panes_maker = web_engine_panes(qEnvironmentVariable("TARVELO_PROGRAM_DIR"));
+    open_window();
+    EXPECT_TRUE(wait_until([&] { return !server.requests_for("/product/verlmn.php?curver=2.07").empty(); }));
+    EXPECT_NE(window->findChild<QWebEngineView*>(), nullptr);
+
+    window.reset();
+    web_panes_maker = web_engine_panes(program);
+    open_window();
+    const auto failure_message = [&]() -> QLabel* {
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->text().startsWith("The web pane cannot start: "))
+                return label;
+        return nullptr;
+    };
+    ASSERT_TRUE(wait_until([&] { return failure_message() != nullptr; }));
+    EXPECT_TRUE(failure_message()->isVisible());
+    install_store();
+    choose_template("tall");
+    EXPECT_FALSE(control<QWidget>("Frview")->isHidden());
 }
 
 TEST_F(WebPaneTest, ANamedPageReplacesTheStartPageAndHomeRunsTheWholeStartAgain)
@@ -234,7 +270,7 @@ TEST_F(WebPaneTest, OnlyAWebAddressIsFollowed)
         window->nav(0)->click();
         await_query(query, ++queries);
         EXPECT_TRUE(on_start_page());
-        EXPECT_NE(run_script(panes->web_view()->page(), "document.title").toString(), "taken");
+        EXPECT_NE(run_script(browser->web_view()->page(), "document.title").toString(), "taken");
         EXPECT_TRUE(timer().active());
     }
 }
@@ -246,7 +282,7 @@ TEST_F(WebPaneTest, AFailingQueryShowsTheSecondStatusBlock)
         window.reset();
         use_sites(down ? LocalHttpServer::down_base() : server.base());
         open_window();
-        ASSERT_TRUE(wait_until([this] { return panes->web_view() != nullptr; }));
+        ASSERT_TRUE(wait_until([this] { return browser != nullptr; }));
         EXPECT_TRUE(await_visibility("stat2", "visible"));
         EXPECT_EQ(stat_visibility("stat1"), "hidden");
         EXPECT_TRUE(on_start_page());
@@ -275,16 +311,30 @@ TEST_F(WebPaneTest, HelpWithUnsavedEditsAsksToSaveFirstAndLeavesTheCover)
     EXPECT_TRUE(wait_until([&] { return web_address() == QUrl(server.base() + "product/?FAQ"); }));
 }
 
-TEST_F(WebPaneTest, FocusOnThePaneLeavesTheCover)
+// Focus the user gives the pane (a click, Tab, a shortcut) leaves the cover;
+// the engine focusing its own page, or the window coming back to the front,
+// does not.
+TEST_F(WebPaneTest, FocusTheUserGivesThePaneLeavesTheCover)
 {
     install_store();
     open_web_window();
-    choose_template("tall");
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    panes->web()->setFocus(Qt::OtherFocusReason);
-    EXPECT_TRUE(wait_until([&] { return control<QWidget>("Frview")->isHidden(); }));
-    EXPECT_EQ(control<TemplateList>("tavnit")->currentItem(), nullptr);
+    for (const auto& [reason, leaves] : {std::pair{Qt::OtherFocusReason, false}, std::pair{Qt::ActiveWindowFocusReason, false},
+                                         std::pair{Qt::MouseFocusReason, true}, std::pair{Qt::TabFocusReason, true},
+                                         std::pair{Qt::ShortcutFocusReason, true}}) {
+        SCOPED_TRACE(reason);
+        choose_template("tall");
+        control<QWidget>("tavnit")->setFocus(Qt::OtherFocusReason);
+        panes->web()->setFocus(reason);
+        if (leaves) {
+            EXPECT_TRUE(wait_until([&] { return control<QWidget>("Frview")->isHidden(); }));
+            EXPECT_EQ(control<TemplateList>("tavnit")->currentItem(), nullptr);
+        } else {
+            EXPECT_FALSE(control<QWidget>("Frview")->isHidden());
+            EXPECT_NE(control<TemplateList>("tavnit")->currentItem(), nullptr);
+        }
+    }
 }
 
 TEST_F(WebPaneTest, PagesOpenNoWindowsAndReadNoFilesOfTheComputer)
@@ -294,9 +344,9 @@ TEST_F(WebPaneTest, PagesOpenNoWindowsAndReadNoFilesOfTheComputer)
     server.pages["/opener.html"] = {200, "<html><body><script>window.open('/popup.html');</script></body></html>", {}};
     open_window();
     const qsizetype windows = QApplication::topLevelWidgets().size();
-    ASSERT_TRUE(wait_until([&] { return panes->web_view() && web_address() == QUrl(server.base() + "opener.html"); }));
+    ASSERT_TRUE(wait_until([&] { return browser && web_address() == QUrl(server.base() + "opener.html"); }));
     ASSERT_TRUE(wait_until([&] {
-        return run_script(panes->web_view()->page(), "document.readyState").toString() == "complete";
+        return run_script(browser->web_view()->page(), "document.readyState").toString() == "complete";
     }));
     EXPECT_TRUE(server.requests_for("/popup.html").empty());
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
@@ -305,7 +355,7 @@ TEST_F(WebPaneTest, PagesOpenNoWindowsAndReadNoFilesOfTheComputer)
     window->nav(0)->click();
     ASSERT_TRUE(wait_until([&] { return on_start_page(); }));
     ASSERT_TRUE(await_visibility("stat1", "visible"));
-    const QString reading = run_script(panes->web_view()->page(),
+    const QString reading = run_script(browser->web_view()->page(),
                                        "(function(){try{const r=new XMLHttpRequest();"
                                        "r.open('GET','edition.xml',false);r.send();return 'read';}"
                                        "catch(e){return 'refused';}})()")

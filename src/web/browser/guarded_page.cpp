@@ -1,4 +1,4 @@
-#include "web/guarded_page.h"
+#include "web/browser/guarded_page.h"
 
 namespace tarvelo {
 

@@ -1,4 +1,4 @@
-#include "web/cache_bypass.h"
+#include "web/browser/cache_bypass.h"
 
 namespace tarvelo {
 namespace {

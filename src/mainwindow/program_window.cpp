@@ -1,0 +1,27 @@
+#include "mainwindow/program_window.h"
+
+#include "mainwindow/template_list.h"
+#include "mainwindow/window_pictures.h"
+#include "widgets/after_first_paint.h"
+
+#include <QApplication>
+
+namespace tarvelo {
+
+ProgramWindow::ProgramWindow(AppState& app, const WebPanesMaker& make_web_panes)
+    : app_(app),
+      article_(app, cover_routines(), make_web_panes),
+      pictures_(*article_.findChild<TemplateList*>("tavnit"), app, QCoreApplication::applicationName())
+{
+}
+
+void ProgramWindow::show()
+{
+    after_first_paint(article_, &pictures_, [this] {
+        QApplication::setWindowIcon(program_icon(app_.program_folder));
+        pictures_.start();
+    });
+    article_.show();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,19 @@
+#include "web/browser_module.h"
+
+#include <QLibrary>
+
+namespace tarvelo {
+
+BrowserStarter browser_module(const QString& path)
+{
+    return [path](QWidget* container, BrowserEngineEvents events) -> StartedBrowser {
+        // Never unloaded: the engine's threads live to the end of the process.
+        QLibrary module(path);
+        const auto start = reinterpret_cast<StartBrowserEngineFunction>(module.resolve(start_browser_engine_symbol));
+        if (!start)
+            return {nullptr, module.errorString()};
+        return {std::unique_ptr<BrowserEngine>(start(container, &events)), {}};
+    };
+}
+
+}  // namespace tarvelo
