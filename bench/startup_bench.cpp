@@ -1,7 +1,8 @@
-// From the start of the process to the main window shown on the screen: the
-// benchmark starts itself again as the program would be started and takes
-// the median over repeated starts, with the web pane as the program has it
-// and without one.
+// From the start of the process to the main window's first frame on the
+// screen: the benchmark starts itself again as the program would be started
+// and takes the median over repeated starts, with the web pane as the program
+// has it and without one, against a bare Qt window with and without a line
+// of text.
 #include "bench_timer.h"
 #include "first_frame.h"
 #include "mainwindow/program_window.h"
@@ -72,14 +73,18 @@ int main(int argc, char** argv)
     QTemporaryDir workspace;
     qputenv("appdata", workspace.path().toLocal8Bit());
     const QString self = QCoreApplication::applicationFilePath();
-    const std::optional<double> bare = median_startup_ms(QCoreApplication::applicationDirPath() + "/bench_bare_window", {});
+    const QString bare_window = QCoreApplication::applicationDirPath() + "/bench_bare_window";
+    const std::optional<double> bare = median_startup_ms(bare_window, {});
+    const std::optional<double> bare_with_text = median_startup_ms(bare_window, {"--text"});
     const std::optional<double> with_web = median_startup_ms(self, {"--show", "web"});
     const std::optional<double> plain = median_startup_ms(self, {"--show", "plain"});
-    if (!bare || !with_web || !plain)
+    if (!bare || !bare_with_text || !with_web || !plain)
         return 1;
     tarvelo::bench::report("bare_qt_window_shown", *bare, "ms");
+    tarvelo::bench::report("bare_qt_window_with_a_line_of_text_shown", *bare_with_text, "ms");
     tarvelo::bench::report("startup_to_window_shown", *with_web, "ms");
     tarvelo::bench::report("startup_to_window_shown_without_web_pane", *plain, "ms");
     tarvelo::bench::report("startup_ratio_to_bare_qt_window", *with_web / *bare, "");
+    tarvelo::bench::report("startup_ratio_to_bare_qt_window_with_text", *with_web / *bare_with_text, "");
     return 0;
 }

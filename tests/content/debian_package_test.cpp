@@ -108,9 +108,9 @@ TEST(DebianPackage, HoldsTheInstallTreeWithItsDependencies)
     EXPECT_TRUE(fields.value("Maintainer").contains('@')) << fields.value("Maintainer").toStdString();
     EXPECT_TRUE(fields.value("Description").contains('\n')) << "a synopsis and a long description";
     const QSet<QString> depends = package_names(fields.value("Depends"));
-    // The libraries the programs link, found by dpkg-shlibdeps.
+    // The libraries the programs and the browser module link, found by dpkg-shlibdeps.
     for (const char* library : {"libc6", "libqt6widgets6", "libqt6printsupport6", "libmdb3", "libsqlite3-0",
-                                "libpugixml1v5"})
+                                "libpugixml1v5", "libqt6webenginewidgets6"})
         EXPECT_TRUE(depends.contains(library)) << library << " in " << fields.value("Depends").toStdString();
     // The packages of every face the bundled templates name.
     QSet<QString> families;
