@@ -38,13 +38,19 @@ public:
     virtual void bypass_cache_once(const QUrl& address) = 0;
 };
 
-// Starts the engine in `container`; on failure the engine is null and the
-// error says why.
+// On failure the engine is null and the error says why.
 struct StartedBrowser {
     std::unique_ptr<BrowserEngine> engine;
     QString error;
 };
-using BrowserStarter = std::function<StartedBrowser(QWidget* container, BrowserEngineEvents events)>;
+
+struct BrowserStarter {
+    // Loads the engine's libraries, on a thread of its own so the window
+    // stays responsive; none when there is nothing to load.
+    std::function<void()> load;
+    // Then starts the engine in `container`, on the window's thread.
+    std::function<StartedBrowser(QWidget* container, BrowserEngineEvents events)> start;
+};
 
 // The one function the module exports.
 using StartBrowserEngineFunction = BrowserEngine* (*)(QWidget* container, const BrowserEngineEvents* events);

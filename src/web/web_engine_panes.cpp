@@ -39,7 +39,7 @@ WebEnginePanes::WebEnginePanes(QWidget* window, BrowserStarter start_browser)
     web_->setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(web_);
     layout->setContentsMargins(0, 0, 0, 0);
-    after_first_paint(*web_, this, [this] { start_engine(); });
+    after_first_paint(*web_, this, [this] { load_engine(); });
     // Focus events carry the reason; the change of focus comes just after them.
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &WebEnginePanes::focus_changed);
@@ -50,6 +50,8 @@ WebEnginePanes::~WebEnginePanes()
     // Pages hand their unanswered requests back as they go; nobody listens now.
     closing_ = true;
     blockSignals(true);
+    if (loader_.joinable())
+        loader_.join();
     browser_.reset();
 }
 
@@ -62,12 +64,26 @@ bool WebEnginePanes::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+// The start comes back to this thread once the libraries are in; the thread
+// is joined before this object goes, so it never posts to a dead one.
+void WebEnginePanes::load_engine()
+{
+    if (!start_browser_.load) {
+        start_engine();
+        return;
+    }
+    loader_ = std::thread([this] {
+        start_browser_.load();
+        QMetaObject::invokeMethod(this, &WebEnginePanes::start_engine, Qt::QueuedConnection);
+    });
+}
+
 void WebEnginePanes::start_engine()
 {
     BrowserEngineEvents events;
     events.web_load_finished = [this] { web_load_finished(); };
     events.web2_finished = [this](std::optional<int> error) { web2_finished(error); };
-    StartedBrowser started = start_browser_(web_, std::move(events));
+    StartedBrowser started = start_browser_.start(web_, std::move(events));
     if (!started.engine) {
         show_failure(started.error);
         return;

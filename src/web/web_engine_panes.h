@@ -6,6 +6,7 @@
 #include "web/browser_engine.h"
 
 #include <QStringList>
+#include <thread>
 
 namespace tarvelo {
 
@@ -31,6 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load_engine();
     void start_engine();
     void show_failure(const QString& error);
     void run_or_keep_web_script(const QString& script);
@@ -40,6 +42,7 @@ private:
 
     QWidget* web_;
     BrowserStarter start_browser_;
+    std::thread loader_;
     std::unique_ptr<BrowserEngine> browser_;
     bool closing_ = false;
     bool web_loading_ = false;

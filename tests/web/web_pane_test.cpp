@@ -61,11 +61,12 @@ public:
         use_sites(server.base());
         scoped_timers = std::make_unique<ScopedTimers>(manual_timers);
         web_panes_maker = [this](QWidget* window) {
-            auto made = std::make_unique<WebEnginePanes>(window, [this](QWidget* container, BrowserEngineEvents events) {
+            const auto start = [this](QWidget* container, BrowserEngineEvents events) {
                 auto started = std::make_unique<WebEngineBrowser>(container, std::move(events));
                 browser = started.get();
                 return StartedBrowser{std::move(started), {}};
-            });
+            };
+            auto made = std::make_unique<WebEnginePanes>(window, BrowserStarter{{}, start});
             panes = made.get();
             browser = nullptr;
             documents = 0;
