@@ -3,7 +3,7 @@
 #include "web/browser_module.h"
 #include "web/web_engine_panes.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <unistd.h>
 
 namespace tarvelo {
@@ -13,9 +13,6 @@ void prepare_web_engine()
     // The engine refuses to start as root with its sandbox; any other user keeps it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The engine's module asks for this, and it has to be set before the
-    // application object exists, long before the module is loaded.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 WebPanesMaker web_engine_panes(const QString& program_folder)

@@ -7,7 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
+
+// Qt's own, exported for its modules; no public header declares it.
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace tarvelo {
 namespace {
@@ -19,6 +23,20 @@ QString json_text(const QString& text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// The engine draws through a graphics context shared with the window's. The
+// application object would make it when asked before it exists, but that
+// costs tens of milliseconds before the first frame, so it is made here,
+// before the engine's libraries are loaded, which look for it. An invalid
+// one, where the screen has no OpenGL, sends the engine to software drawing.
+void make_shared_graphics_context()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext(qApp);
+    context->create();
+    qt_gl_set_global_share_context(context);
 }
 
 bool given_by_user(Qt::FocusReason reason)
@@ -68,6 +86,7 @@ bool WebEnginePanes::eventFilter(QObject*, QEvent* event)
 // is joined before this object goes, so it never posts to a dead one.
 void WebEnginePanes::load_engine()
 {
+    make_shared_graphics_context();
     if (!start_browser_.load) {
         start_engine();
         return;
