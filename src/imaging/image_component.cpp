@@ -1,6 +1,7 @@
 #include "imaging/image_component.h"
 
 #include "imaging/colour.h"
+#include "imaging/picture_reader.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -158,6 +159,7 @@ ImageResult ImageComponent::LoadFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return error(file.errorString());
     QImageReader reader(&file);
+    read_png_directly(reader, file);
     return decode_from(reader);
 }
 
@@ -167,6 +169,7 @@ ImageResult ImageComponent::LoadBytes(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    read_png_directly(reader, buffer);
     return decode_from(reader);
 }
 
