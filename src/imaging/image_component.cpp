@@ -1,6 +1,8 @@
 #include "imaging/image_component.h"
 
 #include "imaging/colour.h"
+#include "imaging/picture_reader.h"
+#include "imaging/png_writer.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -158,6 +160,7 @@ ImageResult ImageComponent::LoadFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return error(file.errorString());
     QImageReader reader(&file);
+    read_png_directly(reader, file);
     return decode_from(reader);
 }
 
@@ -167,6 +170,7 @@ ImageResult ImageComponent::LoadBytes(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    read_png_directly(reader, buffer);
     return decode_from(reader);
 }
 
@@ -229,24 +233,33 @@ void ImageComponent::SetDotsPerInch(double dots_per_inch)
 
 ImageResult ImageComponent::SaveFile(const QString& path) const
 {
-    std::optional<QImage> picture = GetPicture();
-    if (!picture)
+    if (image_.isNull())
         return error(QStringLiteral("No picture has been loaded"));
     const int dots_per_metre = qRound(dots_per_inch_ / 0.0254);
-    picture->setDotsPerMeterX(dots_per_metre);
-    picture->setDotsPerMeterY(dots_per_metre);
     const QByteArray format = format_for_path(format_, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return error(file.errorString());
-    QImageWriter writer(&file, format);
-    if (format == "jpeg") {
-        writer.setQuality(jpeg_quality_);
-        writer.setOptimizedWrite(jpeg_optimised_);
-    }
-    if (!writer.write(*picture)) {
-        file.cancelWriting();
-        return error(writer.errorString());
+    if (format == "png") {
+        // The PNG writer leaves out the alpha byte, so opaque pixels go as they are.
+        if (const std::optional<QString> failed =
+                write_png(is_opaque(image_) ? image_ : over_fill_colour(image_), dots_per_metre, file)) {
+            file.cancelWriting();
+            return error(*failed);
+        }
+    } else {
+        QImage picture = over_fill_colour(image_);
+        picture.setDotsPerMeterX(dots_per_metre);
+        picture.setDotsPerMeterY(dots_per_metre);
+        QImageWriter writer(&file, format);
+        if (format == "jpeg") {
+            writer.setQuality(jpeg_quality_);
+            writer.setOptimizedWrite(jpeg_optimised_);
+        }
+        if (!writer.write(picture)) {
+            file.cancelWriting();
+            return error(writer.errorString());
+        }
     }
     if (!file.commit())
         return error(file.errorString());

@@ -1,6 +1,7 @@
 #include "render/pictures.h"
 
 #include "imaging/image_component.h"
+#include "imaging/picture_reader.h"
 #include "model/conversions.h"
 #include "model/document_store.h"
 #include "model/paths.h"
@@ -120,7 +121,7 @@ QString stored_picture_path(const RenderContext& context, const QString& stored)
 QImage load_nopic_picture(const QString& program_folder)
 {
     if (!program_folder.isEmpty()) {
-        const QImage installed(images_folder(program_folder) + QDir::separator() + "nopic.png");
+        const QImage installed = read_picture_file(images_folder(program_folder) + QDir::separator() + "nopic.png");
         if (!installed.isNull())
             return installed;
     }

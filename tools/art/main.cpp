@@ -3,6 +3,7 @@
 // --keyed makes white art on the key colour with hard edges, for pictures the
 // cover tints; otherwise the picture keeps soft edges and its transparency.
 #include "keyed_picture.h"
+#include "imaging/png_writer.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -32,10 +33,10 @@ QImage draw_svg(QSvgRenderer& renderer)
     return image;
 }
 
-bool write_png(const QImage& image, const QString& path)
+bool save_png(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    return file.open(QIODevice::WriteOnly) && !tarvelo::write_artwork_png(image, file) && file.commit();
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
     QImage image = draw_svg(renderer);
     if (parser.isSet(keyed_option))
         image = tarvelo::keyed_picture(image);
-    if (!write_png(image, files[1]))
+    if (!save_png(image, files[1]))
         return fail(QStringLiteral("cannot write %1").arg(files[1]));
     return 0;
 }

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace tarvelo;
 
@@ -62,10 +63,26 @@ struct RenderRun {
     QString edition_title;
     QString format;  // of --all-versions files
     double dots_per_inch = screen_dots_per_inch;
-    QImage nopic;
+    std::optional<QImage> nopic;  // see RunCoverHost
     bool batch = false;  // more than one --template: failures name their template
     CoverWriter writer;
     int status = 0;  // the worst cover's so far, its writing aside
+};
+
+// A cover host whose placeholder picture is the run's, decoded when a cover
+// first shows it: a run whose covers show none never decodes it.
+class RunCoverHost : public ValueCoverHost {
+public:
+    explicit RunCoverHost(RenderRun& run) : run_(run) {}
+    QImage nopic() const override
+    {
+        if (!run_.nopic)
+            run_.nopic = load_nopic_picture(run_.app.program_folder);
+        return *run_.nopic;
+    }
+
+private:
+    RenderRun& run_;
 };
 
 // In a batch a failure names its template.
@@ -84,12 +101,11 @@ int fail_cover(const RenderRun& run, const RenderJob& job, const QString& reason
 void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString& out_path)
 {
     AppState& app = run.app;
-    ValueCoverHost host;
+    RunCoverHost host(run);
     host.template_id_value = template_id(app.template_doc);
     host.version = version;
     host.title = run.edition_title;
     host.folder = app.program_folder;
-    host.nopic_picture = run.nopic;
     Surface surface;
     RenderContext context{app, surface, host};
     render_cover(context);
@@ -247,7 +263,6 @@ int main(int argc, char** argv)
     // The fonts the program's window makes available, so templates drawn here
     // get the same faces; they go with the process.
     add_private_fonts(app.program_folder);
-    run.nopic = load_nopic_picture(app.program_folder);
 
     for (const RenderJob& job : jobs.jobs)
         run.status = worse_status(run.status, render_job(run, job));

@@ -1,0 +1,23 @@
+#pragma once
+// Writing PNG files with libpng directly, with settings for their use that
+// Qt's PNG writer does not offer: it leaves zlib's default level and
+// libpng's trial of every filter on each row.
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class QIODevice;
+
+namespace tarvelo {
+
+// Writes `picture`, 32 bits a pixel (RGB32 or ARGB32 of either kind) and
+// opaque, to `device` as 8-bit RGB; the alpha byte is left out. The density
+// goes in a pHYs chunk. The error when it cannot be written.
+std::optional<QString> write_png(const QImage& picture, int dots_per_metre, QIODevice& device);
+
+// Writes artwork that the program reads at every start as 8-bit RGBA, or RGB
+// when the picture has no alpha channel, as Qt's writer would, in a file that
+// is small and quick to decode.
+std::optional<QString> write_artwork_png(const QImage& picture, QIODevice& device);
+
+}  // namespace tarvelo

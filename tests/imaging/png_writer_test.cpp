@@ -1,0 +1,87 @@
+#include "imaging/png_writer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+
+namespace {
+
+QImage pattern(QImage::Format format, int alpha)
+{
+    QImage image(37, 11, format);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor((x * 53) % 256, (y * 29) % 256, (x * y) % 256, x % 2 ? alpha : 255));
+    return image;
+}
+
+QImage decoded(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    return reader.read();
+}
+
+QByteArray written_by_qt(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+TEST(PngWriter, OpaquePicturesComeBackPixelForPixelWithTheirDensity)
+{
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        const QImage picture = pattern(format, 255);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_FALSE(write_png(picture, 11811, buffer)) << format;
+        const QImage read = decoded(bytes);
+        EXPECT_EQ(read.format(), QImage::Format_RGB32) << format;
+        EXPECT_EQ(read, picture.convertToFormat(QImage::Format_RGB32)) << format;
+        EXPECT_EQ(read.dotsPerMeterX(), 11811);
+        EXPECT_EQ(read.dotsPerMeterY(), 11811);
+    }
+}
+
+TEST(PngWriter, RefusesWhatItCannotWrite)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(write_png(pattern(QImage::Format_RGB888, 255), 3780, buffer));
+    QBuffer closed;
+    const std::optional<QString> failed = write_png(pattern(QImage::Format_RGB32, 255), 3780, closed);
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->isEmpty());
+    EXPECT_TRUE(write_artwork_png(pattern(QImage::Format_ARGB32, 90), closed));
+}
+
+// Artwork decodes to what Qt's own writer would have given: the same pixels,
+// the same format and the same density.
+TEST(PngWriter, ArtworkReadsBackAsQtWouldWriteIt)
+{
+    for (const QImage& art : {pattern(QImage::Format_ARGB32_Premultiplied, 90), pattern(QImage::Format_ARGB32, 0),
+                              pattern(QImage::Format_RGB32, 255)}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_FALSE(write_artwork_png(art, buffer));
+        const QImage read = decoded(bytes);
+        const QImage expected = decoded(written_by_qt(art));
+        EXPECT_EQ(read.format(), expected.format()) << art.format();
+        EXPECT_EQ(read, expected) << art.format();
+        EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
+    }
+}
+
+}  // namespace
