@@ -1,6 +1,7 @@
 #include "mainwindow/template_pictures.h"
 
 #include "export/private_fonts.h"
+#include "imaging/picture_reader.h"
 #include "model/document_store.h"
 #include "model/paths.h"
 #include "model/template_file.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -112,11 +114,15 @@ void TemplatePictures::start()
     for (int row = 0; row < list_.count(); ++row) {
         const QString file_name = list_.item(row)->data(Qt::UserRole).toString();
         const QString key = key_of(file_name);
-        QImageReader kept(kept_path(file_name));
-        if (kept.text(key_text) == key) {
-            if (const QImage picture = kept.read(); !picture.isNull()) {
-                list_.item(row)->setIcon(QPixmap::fromImage(picture));
-                continue;
+        QFile kept_file(kept_path(file_name));
+        if (kept_file.open(QIODevice::ReadOnly)) {
+            QImageReader kept(&kept_file);
+            read_png_directly(kept, kept_file);
+            if (kept.text(key_text) == key) {
+                if (const QImage picture = kept.read(); !picture.isNull()) {
+                    list_.item(row)->setIcon(QPixmap::fromImage(picture));
+                    continue;
+                }
             }
         }
         drawings.push_back(Drawing{file_name, key});

@@ -1,5 +1,6 @@
 #include "mainwindow/window_pictures.h"
 
+#include "imaging/picture_reader.h"
 #include "model/paths.h"
 
 #include <QDir>
@@ -8,11 +9,9 @@
 namespace tarvelo {
 namespace {
 
-// All of them PNG files: named, the format spares Qt from loading every
-// image plugin to find out.
 QImage program_image(const QString& program_folder, const QString& name)
 {
-    return QImage(images_folder(program_folder) + QDir::separator() + name, "PNG");
+    return read_picture_file(images_folder(program_folder) + QDir::separator() + name);
 }
 
 }  // namespace
