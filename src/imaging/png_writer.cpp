@@ -1,85 +1,188 @@
 #include "imaging/png_writer.h"
 
 #include <QIODevice>
-#include <QSysInfo>
-#include <csetjmp>
-#include <png.h>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <vector>
+#include <zlib.h>
 
 namespace tarvelo {
 namespace {
 
-struct Output {
-    QIODevice* device;
-    bool failed = false;
-};
-
-void write_bytes(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* output = static_cast<Output*>(png_get_io_ptr(png));
-    if (output->device->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length)) {
-        output->failed = true;
-        png_error(png, "write failed");
-    }
-}
-
-void flush_nothing(png_structp) {}
-
-// An error jumps back into `encode`, whose frame holds nothing that needs a
-// destructor; libpng's own handlers would print.
-[[noreturn]] void jump_back(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
-
-void ignore_warning(png_structp, png_const_charp) {}
+enum class Filter : unsigned char { none = 0, up = 2 };
 
 struct Settings {
     bool alpha;  // RGBA, else RGB with the alpha byte left out
     int dots_per_metre;  // none when 0
     int level;
-    int filter;
+    Filter filter;
 };
 
-bool encode(png_structp png, png_infop info, const QImage& picture, const Settings& settings, Output& output)
+// A band of rows deflated on its own: the bands' streams, each but the last
+// ended on a byte boundary by a sync flush, join into one zlib stream whose
+// checksum is the bands' combined.
+struct Band {
+    int first_row = 0;
+    int end_row = 0;
+    QByteArray deflated;
+    uLong adler = adler32(0, nullptr, 0);
+    z_off_t length = 0;
+    bool failed = false;
+};
+
+// Band of about a quarter megabyte of pixels: enough for deflate to find its
+// repeats, small enough that a cover splits across the cores.
+constexpr qsizetype band_bytes = 256 * 1024;
+
+void put_row(const QImage& picture, int y, bool alpha, unsigned char* out)
 {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_write_fn(png, &output, write_bytes, flush_nothing);
-    png_set_IHDR(png, info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8,
-                 settings.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (settings.dots_per_metre > 0)
-        png_set_pHYs(png, info, png_uint_32(settings.dots_per_metre), png_uint_32(settings.dots_per_metre),
-                     PNG_RESOLUTION_METER);
-    png_set_compression_level(png, settings.level);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, settings.filter);
-    png_write_info(png, info);
-    // A pixel is the number 0xAARRGGBB in memory.
-    const bool little_endian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
-    if (little_endian)
-        png_set_bgr(png);
-    if (!settings.alpha)
-        png_set_filler(png, 0, little_endian ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
-    else if (!little_endian)
-        png_set_swap_alpha(png);
-    for (int y = 0; y < picture.height(); ++y)
-        png_write_row(png, picture.constScanLine(y));
-    png_write_end(png, info);
-    return true;
+    const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+        *out++ = static_cast<unsigned char>(qRed(pixel[x]));
+        *out++ = static_cast<unsigned char>(qGreen(pixel[x]));
+        *out++ = static_cast<unsigned char>(qBlue(pixel[x]));
+        if (alpha)
+            *out++ = static_cast<unsigned char>(qAlpha(pixel[x]));
+    }
 }
+
+void deflate_band(const QImage& picture, const Settings& settings, bool last, Band& band)
+{
+    const size_t row_bytes = size_t(picture.width()) * (settings.alpha ? 4 : 3);
+    std::vector<unsigned char> above(row_bytes, 0);
+    std::vector<unsigned char> row(row_bytes);
+    std::vector<unsigned char> filtered(row_bytes + 1);
+    filtered[0] = static_cast<unsigned char>(settings.filter);
+    if (settings.filter == Filter::up && band.first_row > 0)
+        put_row(picture, band.first_row - 1, settings.alpha, above.data());
+
+    z_stream stream{};
+    if (deflateInit2(&stream, settings.level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        band.failed = true;
+        return;
+    }
+    const uLong raw_length = uLong(row_bytes + 1) * uLong(band.end_row - band.first_row);
+    band.deflated.resize(qsizetype(deflateBound(&stream, raw_length)) + 16);
+    stream.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
+    stream.avail_out = uInt(band.deflated.size());
+    int result = Z_OK;
+    for (int y = band.first_row; y < band.end_row && result == Z_OK; ++y) {
+        put_row(picture, y, settings.alpha, row.data());
+        for (size_t i = 0; i < row.size(); ++i)
+            filtered[i + 1] = settings.filter == Filter::up ? static_cast<unsigned char>(row[i] - above[i]) : row[i];
+        std::swap(row, above);
+        band.adler = adler32(band.adler, filtered.data(), uInt(filtered.size()));
+        stream.next_in = filtered.data();
+        stream.avail_in = uInt(filtered.size());
+        const int flush = y + 1 < band.end_row ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
+        result = deflate(&stream, flush);
+        if (stream.avail_in != 0)
+            result = Z_BUF_ERROR;
+    }
+    // A flush that ran out of room leaves no room behind it.
+    band.failed = last ? result != Z_STREAM_END : (result != Z_OK || stream.avail_out == 0);
+    band.length = z_off_t(raw_length);
+    band.deflated.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+}
+
+// Runs work(0) ... work(count - 1) on the pool's idle threads and this one.
+// Only idle threads are asked, so a caller that is itself a pool thread
+// never waits for work that cannot start.
+void run_in_parallel(int count, const std::function<void(int)>& work)
+{
+    std::atomic<int> next{0};
+    const auto take_work = [&] {
+        for (int index = next++; index < count; index = next++)
+            work(index);
+    };
+    QSemaphore finished;
+    int helpers = 0;
+    while (helpers < count - 1 && QThreadPool::globalInstance()->tryStart([&] {
+        take_work();
+        finished.release();
+    }))
+        ++helpers;
+    take_work();
+    finished.acquire(helpers);
+}
+
+QByteArray big_endian(quint32 value)
+{
+    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+class ChunkWriter {
+public:
+    explicit ChunkWriter(QIODevice& device) : device_(device) {}
+
+    bool write(const char* type, const QByteArray& data) { return begin(type, data.size()) && add(data) && end(); }
+
+    bool begin(const char* type, qsizetype length)
+    {
+        crc_ = crc32(0, nullptr, 0);
+        return put(big_endian(quint32(length)), false) && put(QByteArray(type, 4));
+    }
+    bool add(const QByteArray& data) { return put(data); }
+    bool end() { return put(big_endian(quint32(crc_)), false); }
+
+private:
+    bool put(const QByteArray& bytes, bool checked = true)
+    {
+        if (checked)
+            crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()));
+        return device_.write(bytes) == bytes.size();
+    }
+
+    QIODevice& device_;
+    uLong crc_ = 0;
+};
 
 std::optional<QString> write(const QImage& picture, const Settings& settings, QIODevice& device)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jump_back, ignore_warning);
-    if (!png)
-        return QStringLiteral("Out of memory");
-    png_infop info = png_create_info_struct(png);
-    Output output{&device};
-    const bool written = info && encode(png, info, picture, settings, output);
-    png_destroy_write_struct(&png, &info);
-    if (written)
-        return std::nullopt;
-    return output.failed ? device.errorString() : QStringLiteral("The PNG could not be encoded");
+    const qsizetype row_bytes = qsizetype(picture.width()) * (settings.alpha ? 4 : 3) + 1;
+    const int rows_a_band = int(std::clamp<qsizetype>(band_bytes / row_bytes, 1, picture.height()));
+    std::vector<Band> bands;
+    for (int first = 0; first < picture.height(); first += rows_a_band) {
+        bands.emplace_back();
+        bands.back().first_row = first;
+        bands.back().end_row = std::min(first + rows_a_band, picture.height());
+    }
+    run_in_parallel(int(bands.size()), [&](int index) {
+        deflate_band(picture, settings, index + 1 == int(bands.size()), bands[size_t(index)]);
+    });
+
+    uLong adler = adler32(0, nullptr, 0);
+    qsizetype deflated = 0;
+    for (const Band& band : bands) {
+        if (band.failed)
+            return QStringLiteral("The PNG could not be encoded");
+        adler = adler32_combine(adler, band.adler, band.length);
+        deflated += band.deflated.size();
+    }
+    // Deflate with a 32 KB window; the level field only informs.
+    const char zlib_header[] = {0x78, char(settings.level <= 1 ? 0x01 : settings.level >= 7 ? 0xda : 0x9c)};
+
+    QByteArray header = big_endian(quint32(picture.width())) + big_endian(quint32(picture.height()));
+    header += char(8);  // bits a channel
+    header += char(settings.alpha ? 6 : 2);  // RGBA or RGB
+    header += QByteArray(3, 0);  // deflate, adaptive filtering, not interlaced
+    ChunkWriter chunks(device);
+    bool written = device.write("\x89PNG\r\n\x1a\n", 8) == 8 && chunks.write("IHDR", header);
+    if (written && settings.dots_per_metre > 0)
+        written = chunks.write("pHYs", big_endian(quint32(settings.dots_per_metre)) +
+                                           big_endian(quint32(settings.dots_per_metre)) + QByteArray(1, 1));
+    written = written && chunks.begin("IDAT", 2 + deflated + 4) && chunks.add(QByteArray(zlib_header, 2));
+    for (const Band& band : bands)
+        written = written && chunks.add(band.deflated);
+    written = written && chunks.add(big_endian(quint32(adler))) && chunks.end() && chunks.write("IEND", {});
+    if (!written)
+        return device.errorString().isEmpty() ? QStringLiteral("The PNG could not be written") : device.errorString();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -90,10 +193,10 @@ std::optional<QString> write_png(const QImage& picture, int dots_per_metre, QIOD
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
         return QStringLiteral("Not a picture of 32 bits a pixel");
-    // Deliberately fast: level 1 with the Up filter alone writes a cover some
-    // four times faster than zlib's default with every filter tried, in a
-    // file about a fifth larger.
-    return write(picture, Settings{false, dots_per_metre, 1, PNG_FILTER_UP}, device);
+    // Deliberately fast: level 1 with the Up filter, in bands deflated on
+    // every core, writes a cover many times faster than zlib's default with
+    // every filter tried, in a file about a fifth larger.
+    return write(picture, Settings{false, dots_per_metre, 1, Filter::up}, device);
 }
 
 std::optional<QString> write_artwork_png(const QImage& picture, QIODevice& device)
@@ -101,7 +204,7 @@ std::optional<QString> write_artwork_png(const QImage& picture, QIODevice& devic
     // Flat artwork packs smallest unfiltered, and decodes some three times
     // faster so than with the filters Qt's writer picks.
     const bool alpha = picture.hasAlphaChannel();
-    const Settings settings{alpha, picture.dotsPerMeterX(), 9, PNG_FILTER_NONE};
+    const Settings settings{alpha, picture.dotsPerMeterX(), 9, Filter::none};
     return write(picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32), settings, device);
 }
 

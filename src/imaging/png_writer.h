@@ -1,7 +1,7 @@
 #pragma once
-// Writing PNG files with libpng directly, with settings for their use that
-// Qt's PNG writer does not offer: it leaves zlib's default level and
-// libpng's trial of every filter on each row.
+// Writing PNG files with settings for their use that Qt's PNG writer does not
+// offer (it leaves zlib's default level and tries every filter on each row),
+// and deflated in bands on all cores.
 #include <QImage>
 #include <QString>
 #include <optional>

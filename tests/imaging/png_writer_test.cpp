@@ -84,4 +84,26 @@ TEST(PngWriter, ArtworkReadsBackAsQtWouldWriteIt)
     }
 }
 
+// A picture of several megabytes is deflated in bands, one per core; the
+// bands join into one stream that any reader takes, row for row.
+TEST(PngWriter, LargePicturesComeBackWholeFromTheirBands)
+{
+    QImage picture(1203, 1601, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba((x * 7 + y) % 256, (x ^ y) % 256, (x * y * 31) % 251, (x + y) % 256));
+    QByteArray cover;
+    QBuffer cover_buffer(&cover);
+    cover_buffer.open(QIODevice::WriteOnly);
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(write_png(opaque, 3780, cover_buffer));
+    EXPECT_EQ(decoded(cover), opaque);
+
+    QByteArray art;
+    QBuffer art_buffer(&art);
+    art_buffer.open(QIODevice::WriteOnly);
+    ASSERT_FALSE(write_artwork_png(picture, art_buffer));
+    EXPECT_EQ(decoded(art), picture);
+}
+
 }  // namespace
