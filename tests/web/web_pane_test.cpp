@@ -202,8 +202,8 @@ TEST_F(WebPaneTest, TheEngineComesFromTheModuleInTheProgramFolder)
                 return label;
         return nullptr;
     };
-    ASSERT_TRUE(wait_until([&] { return failure_message() != nullptr; }));
-    EXPECT_TRUE(failure_message()->isVisible());
+    // A layout shows what it is given once the event loop comes round.
+    EXPECT_TRUE(wait_until([&] { return failure_message() && failure_message()->isVisible(); }));
     install_store();
     choose_template("tall");
     EXPECT_FALSE(control<QWidget>("Frview")->isHidden());
