@@ -19,6 +19,7 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <chrono>
+#include <vector>
 
 using namespace tarvelo;
 
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int covers = 100;
 constexpr int versions_each = 5;
-constexpr int whole_process_runs = 21;
+constexpr int whole_process_runs = 31;
 
 double run_ms(const QString& program, const QStringList& arguments)
 {
@@ -129,15 +130,24 @@ int main(int argc, char** argv)
     const QString sample = program_folder + "/templates/weekly.xml";
     const QString svg = workspace.filePath("cover.svg");
     write_svg(program_folder, sample, svg);
-    const double ours = median_run_ms(render, {"--template", sample, "--out", workspace.filePath("ours.png")});
-    bench::report("one_cover_process", ours, "ms");
+    const QStringList ours_arguments = {"--template", sample, "--out", workspace.filePath("ours.png")};
     const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
     if (rsvg.isEmpty()) {
+        bench::report("one_cover_process", median_run_ms(render, ours_arguments), "ms");
         std::printf("rsvg-convert not found (Debian package librsvg2-bin): no comparison\n");
         return 0;
     }
-    const double theirs = median_run_ms(rsvg, {"-o", workspace.filePath("theirs.png"), svg});
-    bench::report("rsvg_convert_process", theirs, "ms");
-    bench::report("one_cover_ratio_to_rsvg_convert", ours / theirs, "");
+    // In turns, so a machine that slows down or speeds up meets both alike.
+    const QStringList theirs_arguments = {"-o", workspace.filePath("theirs.png"), svg};
+    std::vector<double> ours, theirs, ratios;
+    for (int run = 0; run < whole_process_runs; ++run) {
+        ours.push_back(run_ms(render, ours_arguments));
+        theirs.push_back(run_ms(rsvg, theirs_arguments));
+        ratios.push_back(ours.back() / theirs.back());
+    }
+    bench::report("one_cover_process", bench::median(ours), "ms");
+    bench::report("rsvg_convert_process", bench::median(theirs), "ms");
+    bench::report("one_cover_ratio_to_rsvg_convert", bench::median(ours) / bench::median(theirs), "");
+    bench::report("one_cover_ratio_to_rsvg_convert_run_by_run", bench::median(ratios), "");
     return 0;
 }

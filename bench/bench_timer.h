@@ -8,6 +8,12 @@
 
 namespace tarvelo::bench {
 
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 inline double median_ms(int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
@@ -16,8 +22,7 @@ inline double median_ms(int runs, const std::function<void()>& work)
         work();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 inline void report(const char* name, double value, const char* unit)
