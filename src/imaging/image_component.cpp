@@ -1,6 +1,7 @@
 #include "imaging/image_component.h"
 
 #include "imaging/colour.h"
+#include "imaging/opacity.h"
 #include "imaging/picture_reader.h"
 #include "imaging/png_writer.h"
 
@@ -22,20 +23,6 @@
 
 namespace tarvelo {
 namespace {
-
-bool is_opaque(const QImage& image)
-{
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QRgb all = 0xFFFFFFFFu;
-        for (int x = 0; x < width; ++x)
-            all &= line[x];
-        if (qAlpha(all) != 255)
-            return false;
-    }
-    return true;
-}
 
 // The raster formats a picture may come in; vector formats and anything
 // else Qt might decode are refused.

@@ -1,5 +1,7 @@
 #include "imaging/png_writer.h"
 
+#include "imaging/opacity.h"
+
 #include <QIODevice>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -202,10 +204,12 @@ std::optional<QString> write_png(const QImage& picture, int dots_per_metre, QIOD
 std::optional<QString> write_artwork_png(const QImage& picture, QIODevice& device)
 {
     // Flat artwork packs smallest unfiltered, and decodes some three times
-    // faster so than with the filters Qt's writer picks.
-    const bool alpha = picture.hasAlphaChannel();
+    // faster so than with the filters Qt's writer picks; opaque artwork is
+    // written without its alpha byte, a quarter less to decode.
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const bool alpha = !is_opaque(argb);
     const Settings settings{alpha, picture.dotsPerMeterX(), 9, Filter::none};
-    return write(picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32), settings, device);
+    return write(alpha ? argb : argb.convertToFormat(QImage::Format_RGB32), settings, device);
 }
 
 }  // namespace tarvelo

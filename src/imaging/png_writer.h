@@ -16,8 +16,7 @@ namespace tarvelo {
 std::optional<QString> write_png(const QImage& picture, int dots_per_metre, QIODevice& device);
 
 // Writes artwork that the program reads at every start as 8-bit RGBA, or RGB
-// when the picture has no alpha channel, as Qt's writer would, in a file that
-// is small and quick to decode.
+// when every pixel is opaque, in a file that is small and quick to decode.
 std::optional<QString> write_artwork_png(const QImage& picture, QIODevice& device);
 
 }  // namespace tarvelo

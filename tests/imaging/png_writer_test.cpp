@@ -84,6 +84,19 @@ TEST(PngWriter, ArtworkReadsBackAsQtWouldWriteIt)
     }
 }
 
+// Opaque artwork drawn with an alpha channel is written without it.
+TEST(PngWriter, OpaqueArtworkComesBackWithoutAlpha)
+{
+    const QImage art = pattern(QImage::Format_ARGB32_Premultiplied, 255);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_FALSE(write_artwork_png(art, buffer));
+    const QImage read = decoded(bytes);
+    EXPECT_EQ(read.format(), QImage::Format_RGB32);
+    EXPECT_EQ(read, art.convertToFormat(QImage::Format_RGB32));
+}
+
 // A picture of several megabytes is deflated in bands, one per core; the
 // bands join into one stream that any reader takes, row for row.
 TEST(PngWriter, LargePicturesComeBackWholeFromTheirBands)
