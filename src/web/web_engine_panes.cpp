@@ -9,9 +9,7 @@
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
-
-// Qt's own, exported for its modules; no public header declares it.
-void qt_gl_set_global_share_context(QOpenGLContext* context);
+#include <dlfcn.h>
 
 namespace tarvelo {
 namespace {
@@ -30,13 +28,22 @@ QString json_text(const QString& text)
 // costs tens of milliseconds before the first frame, so it is made here,
 // before the engine's libraries are loaded, which look for it. An invalid
 // one, where the screen has no OpenGL, sends the engine to software drawing.
-void make_shared_graphics_context()
+// Qt exports the setter for its own modules and no header declares it, so it
+// is looked up: a Qt without it leaves the pane without its engine, not the
+// program unable to start.
+bool make_shared_graphics_context()
 {
     if (QOpenGLContext::globalShareContext())
-        return;
+        return true;
+    using Setter = void (*)(QOpenGLContext*);
+    const auto set_global_share_context =
+        reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "_Z30qt_gl_set_global_share_contextP14QOpenGLContext"));
+    if (!set_global_share_context)
+        return false;
     auto* context = new QOpenGLContext(qApp);
     context->create();
-    qt_gl_set_global_share_context(context);
+    set_global_share_context(context);
+    return true;
 }
 
 bool given_by_user(Qt::FocusReason reason)
@@ -86,7 +93,10 @@ bool WebEnginePanes::eventFilter(QObject*, QEvent* event)
 // is joined before this object goes, so it never posts to a dead one.
 void WebEnginePanes::load_engine()
 {
-    make_shared_graphics_context();
+    if (!make_shared_graphics_context()) {
+        show_failure(tr("this Qt cannot share its graphics with the browser engine"));
+        return;
+    }
     if (!start_browser_.load) {
         start_engine();
         return;
