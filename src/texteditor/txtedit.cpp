@@ -416,6 +416,23 @@ void TxtEdit::set_marker_alignment(int index, int code)
     ALLI_[index]->setAlignment(Qt::AlignAbsolute | Qt::AlignTop | horizontal);
 }
 
+// After a change of font a line may need another height: every line is
+// fitted again, the lines below follow it, and the window grows to hold them.
+void TxtEdit::restack_lines()
+{
+    for (std::size_t i = 0; i < txtwrit_.size(); ++i) {
+        LineBox* box = txtwrit_[i];
+        if (i > 0) {
+            const LineBox* above = txtwrit_[i - 1];
+            box->move(box->x(), above->y() + above->height() + design_pixels_y(*this, line_gap));
+            Checkk_[i]->move(Checkk_[i]->x(), box->y());
+        }
+        box->fit_height();
+        ALLI_[i]->move(ALLI_[i]->x(), box->y() + box->height());
+    }
+    grow_to_hold_lines();
+}
+
 // Lines of large type can reach below the design's last line: the window
 // grows, so none is hidden under the buttons.
 void TxtEdit::grow_to_hold_lines()

@@ -84,6 +84,7 @@ private:
     void open_full_justified(double width, double height);
     void set_tab_order();
     QString line_tick_name(int index) const;
+    void restack_lines();
     void grow_to_hold_lines();
     void grow_by(int pixels_down);
     void shrink();

@@ -124,6 +124,7 @@ void TxtEdit::font_tool()
         box->set_italic(first->font().italic());
         box->set_charset(first->charset());
     }
+    restack_lines();
     note_change();
 }
 
@@ -189,6 +190,7 @@ void TxtEdit::RESET_Click()
         if (button != buttons_.end() && button->second->isCheckable())
             set_marker_alignment(static_cast<int>(i), tag(button->second).toInt());
     }
+    restack_lines();
     note_change();
 }
 

@@ -59,6 +59,36 @@ TEST_F(ToolsTest, TheFontToolOpensOnTheFirstSelectedLineAndCopiesItsFaceToTheOth
     EXPECT_TRUE(editor->state().TxtChanged);
 }
 
+// A larger face pushes the lines below down and the window grows to hold
+// them; a reset to the template's smaller size brings the lines back up.
+TEST_F(ToolsTest, ALineFitsItsNewFontAndTheLinesBelowFollow)
+{
+    const auto stacked = [this] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(line(i).height(), line(i).sizeHint().height()) << i;
+            EXPECT_EQ(marker(i).y(), line(i).y() + line(i).height()) << i;
+            EXPECT_EQ(tick(i).y(), line(i).y()) << i;
+            if (i > 0) {
+                EXPECT_GT(line(i).y(), line(i - 1).y() + line(i - 1).height()) << i;
+            }
+        }
+        EXPECT_LE(marker(2).y() + marker(2).height(), control<QPushButton>("updatetxt")->y());
+    };
+    const int height_before = line(0).height();
+    const int window_before = editor->height();
+    click_tick(0);
+    answers.font_answers.push_back(FontDescription{"Liberation Sans", 200, 400, false, 0});
+    button("font")->trigger();
+    const int large = line(0).height();
+    EXPECT_GT(large, 3 * height_before);
+    EXPECT_GT(editor->height(), window_before);
+    stacked();
+
+    control<QRadioButton>("RESET")->click();
+    EXPECT_LT(line(0).height(), large / 3);
+    stacked();
+}
+
 TEST_F(ToolsTest, UntickingALineLeavesTheOtherSelectedWithItsAlignmentPressed)
 {
     click_tick(0);
