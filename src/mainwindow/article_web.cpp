@@ -64,7 +64,11 @@ void Article::nav_Click(int index)
             break;
         }
     }
-    got_web();
+    // The timer's fallback query goes out behind the scenes: leaving the
+    // cover there would take a chosen template away from the user seconds
+    // after the start, with nobody near the web pane.
+    if (index != 99)
+        got_web();
 }
 
 // The counter is not reset by a new start, only when it passes 5.

@@ -257,6 +257,25 @@ TEST_F(WebPaneTest, WithoutANamedPageTheFallbackQueryGoesOutAtTheSixthTick)
     }
 }
 
+// The fallback query goes out while the user is on a cover: the cover and the
+// chosen template stay, and the named page waits in the pane behind it.
+TEST_F(WebPaneTest, TheFallbackQueryLeavesTheChosenCoverOnShow)
+{
+    server.pages["/product/verlmn.php?curver=2.07"] = {200, "<html><body>No news</body></html>", {}};
+    server.pages["/secondary/vertrv.php?curver=2.07"] = {200, version_page(server.base() + "news.html"), {}};
+    install_store();
+    open_web_window();
+    await_query("/product/verlmn.php?curver=2.07", 1);
+    choose_template("tall");
+    tick(6);
+    await_query("/secondary/vertrv.php?curver=2.07", 2);
+    EXPECT_TRUE(wait_until([&] { return web_address() == QUrl(server.base() + "news.html"); }));
+    EXPECT_FALSE(control<QWidget>("Frview")->isHidden());
+    EXPECT_FALSE(control<QWidget>("Frversion")->isHidden());
+    ASSERT_NE(control<TemplateList>("tavnit")->currentItem(), nullptr);
+    EXPECT_EQ(control<TemplateList>("tavnit")->currentItem()->text(), "tall");
+}
+
 TEST_F(WebPaneTest, OnlyAWebAddressIsFollowed)
 {
     const QString query = "/product/verlmn.php?curver=2.07";
