@@ -4,6 +4,7 @@
 // rsvg-convert. The SVG is the cover's own drawing onto an SVG page, so it
 // holds the same objects, fonts and pictures.
 #include "bench_timer.h"
+#include "program_folder.h"
 #include "export/cover_snapshot.h"
 #include "model/document_store.h"
 #include "model/template_file.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QTemporaryDir workspace;
     qputenv("appdata", workspace.path().toLocal8Bit());
-    const QString program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    const QString program_folder = tarvelo::bench::program_folder();
     const QString render = program_folder + "/tarvelo-render";
 
     QStringList templates, ids;

@@ -3,6 +3,7 @@
 // at lower zlib levels: Qt's scale of 0 to 100 is zlib's 0 to 9), JPEG and
 // PDF.
 #include "bench_timer.h"
+#include "program_folder.h"
 #include "export/cover_snapshot.h"
 #include "export/save_cover_image.h"
 #include "export/save_cover_pdf.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     qputenv("appdata", workspace.path().toLocal8Bit());
 
     AppState app;
-    app.program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    app.program_folder = tarvelo::bench::program_folder();
     app.edition = EditionSettings::load(app.program_folder);
     const QString path = richest_template(app.program_folder);
     load_template(app.template_doc, path);

@@ -2,13 +2,13 @@
 // a fresh version included: the cost per object must not grow with the
 // number of objects before it.
 #include "bench_timer.h"
+#include "program_folder.h"
 #include "model/document_store.h"
 #include "model/xml_file.h"
 #include "render/pictures.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <string>
 
@@ -79,7 +79,7 @@ double draw_ms(const QString& program_folder, int count, bool mixed)
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    const QString program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    const QString program_folder = tarvelo::bench::program_folder();
     double ten_thousand = 0;
     for (int count : {5000, 10000, 20000, 100000}) {
         const double ms = draw_ms(program_folder, count, false);

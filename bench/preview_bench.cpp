@@ -1,12 +1,12 @@
 // viewpic on every bundled template: the full-size drawing and the fitted
 // copy into the preview, as a version change redraws it.
 #include "bench_timer.h"
+#include "program_folder.h"
 #include "mainwindow/article.h"
 #include "mainwindow/template_list.h"
 #include "render/render_cover.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     qputenv("appdata", workspace.path().toLocal8Bit());
 
     tarvelo::AppState app;
-    app.program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    app.program_folder = tarvelo::bench::program_folder();
     tarvelo::Article window(app);
     window.show();
     auto* list = window.findChild<tarvelo::TemplateList*>("tavnit");

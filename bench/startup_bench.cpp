@@ -4,13 +4,13 @@
 // has it and without one, against a bare Qt window with and without a line
 // of text.
 #include "bench_timer.h"
+#include "program_folder.h"
 #include "first_frame.h"
 #include "mainwindow/program_window.h"
 #include "web/web_engine.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -31,7 +31,7 @@ int show_window(int argc, char** argv, bool with_web_pane)
         tarvelo::prepare_web_engine();
     QApplication application(argc, argv);
     tarvelo::AppState app;
-    app.program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    app.program_folder = tarvelo::bench::program_folder();
     tarvelo::ProgramWindow window(app, with_web_pane ? tarvelo::web_engine_panes(app.program_folder)
                                                      : tarvelo::WebPanesMaker());
     window.show();

@@ -3,6 +3,7 @@
 // keystroke on the richest cover (the slowest to draw) until the preview
 // that follows it is painted.
 #include "bench_timer.h"
+#include "program_folder.h"
 #include "mainwindow/article.h"
 #include "mainwindow/template_list.h"
 #include "texteditor/line_box.h"
@@ -10,7 +11,6 @@
 #include "widgets/tag.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     qputenv("appdata", workspace.path().toLocal8Bit());
 
     tarvelo::AppState app;
-    app.program_folder = QDir(QCoreApplication::applicationDirPath() + "/../program").absolutePath();
+    app.program_folder = tarvelo::bench::program_folder();
     tarvelo::Article window(app);
     window.show();
     auto* list = window.findChild<tarvelo::TemplateList*>("tavnit");

@@ -72,10 +72,14 @@ void deflate_band(const QImage& picture, const Settings& settings, bool last, Ba
     stream.avail_out = uInt(band.deflated.size());
     int result = Z_OK;
     for (int y = band.first_row; y < band.end_row && result == Z_OK; ++y) {
-        put_row(picture, y, settings.alpha, row.data());
-        for (size_t i = 0; i < row.size(); ++i)
-            filtered[i + 1] = settings.filter == Filter::up ? static_cast<unsigned char>(row[i] - above[i]) : row[i];
-        std::swap(row, above);
+        if (settings.filter == Filter::up) {
+            put_row(picture, y, settings.alpha, row.data());
+            for (size_t i = 0; i < row.size(); ++i)
+                filtered[i + 1] = static_cast<unsigned char>(row[i] - above[i]);
+            std::swap(row, above);
+        } else {
+            put_row(picture, y, settings.alpha, filtered.data() + 1);
+        }
         band.adler = adler32(band.adler, filtered.data(), uInt(filtered.size()));
         stream.next_in = filtered.data();
         stream.avail_in = uInt(filtered.size());

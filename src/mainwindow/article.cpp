@@ -64,11 +64,7 @@ Article::~Article() = default;
 // The design: 800 x 600, read from the right as the Hebrew texts are.
 void Article::build_controls()
 {
-    setObjectName("article");
-    set_tag(this, {});
-    setWindowTitle(edition_title_);
-    setLayoutDirection(Qt::RightToLeft);
-    setFixedSize(twips_rect(0, 0, 12000, 9000).size());
+    set_up_form(*this, "article", edition_title_, 12000, 9000);
 
     prev_ = new PreviewBox(this);
     prev_->setObjectName("prev");

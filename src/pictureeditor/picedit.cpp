@@ -63,11 +63,7 @@ PicEdit::~PicEdit() = default;
 // the adjustments along the foot.
 void PicEdit::build_controls()
 {
-    setObjectName("picedit");
-    set_tag(this, {});
-    setWindowTitle(QStringLiteral("עצוב תמונה"));
-    setLayoutDirection(Qt::RightToLeft);
-    setFixedSize(twips_rect(0, 0, 10200, 6900).size());
+    set_up_form(*this, "picedit", QStringLiteral("עצוב תמונה"), 10200, 6900);
 
     Frame2_ = make_control<QFrame>(this, "Frame2", twips_rect(0, 0, 5415, 5700));
     siz_ = make_control<QLabel>(Frame2_, "siz", twips_rect(720, 600, 4695, 360));

@@ -30,11 +30,7 @@ OptionFrm::OptionFrm(AppState& app, SettingsHost& host, QWidget* parent) : QDial
 // Read from the right: the low end of the quality is on the right.
 void OptionFrm::build_controls()
 {
-    setObjectName("optionfrm");
-    set_tag(this, {});
-    setWindowTitle(QStringLiteral("הגדרות"));
-    setLayoutDirection(Qt::RightToLeft);
-    setFixedSize(twips_rect(0, 0, 5040, 3720).size());
+    set_up_form(*this, "optionfrm", QStringLiteral("הגדרות"), 5040, 3720);
 
     Frame1_ = make_control<QGroupBox>(this, "Frame1", twips_rect(120, 120, 4800, 1560));
     Frame1_->setTitle(QStringLiteral("JPG איכות"));

@@ -82,11 +82,7 @@ TxtEdit::~TxtEdit() = default;
 
 void TxtEdit::build_controls()
 {
-    setObjectName("txtedit");
-    set_tag(this, {});
-    setWindowTitle(QStringLiteral("עריכת טקסט"));
-    setLayoutDirection(Qt::RightToLeft);
-    setFixedSize(twips_rect(0, 0, form_width, form_height).size());
+    set_up_form(*this, "txtedit", QStringLiteral("עריכת טקסט"), form_width, form_height);
 
     auto* first = new LineBox(0, this);
     first->setObjectName("txtwrit");

@@ -11,6 +11,15 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
+void set_up_form(QWidget& form, const char* name, const QString& caption, int width_twips, int height_twips)
+{
+    form.setObjectName(name);
+    set_tag(&form, {});
+    form.setWindowTitle(caption);
+    form.setLayoutDirection(Qt::RightToLeft);
+    form.setFixedSize(twips_rect(0, 0, width_twips, height_twips).size());
+}
+
 void set_border_style(QPushButton* button, int style)
 {
     button->setProperty("BorderStyle", style);

@@ -23,6 +23,10 @@ Control* make_control(QWidget* parent, const char* name, const QRect& geometry)
 
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 
+// A window of the design: its name, an empty Tag, its caption, read from the
+// right as the Hebrew texts are, and its fixed size in twips.
+void set_up_form(QWidget& form, const char* name, const QString& caption, int width_twips, int height_twips);
+
 // Border style 5 is the emphasised look that says "there is something to
 // do here"; 1 is the plain one.
 void set_border_style(QPushButton* button, int style);
