@@ -167,6 +167,10 @@ ImageResult ImageComponent::LoadFromPicture(const QImage& picture)
     if (picture.isNull())
         return error(QStringLiteral("The picture is empty"));
     image_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image_.isNull())
+        return error(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels")
+                         .arg(picture.width())
+                         .arg(picture.height()));
     loaded_ = image_;
     fill_colour_ = 0xFFFFFF;
     return {};
