@@ -8,30 +8,55 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 
 namespace tarvelo {
 
-// Underlines the paragraph box block by block, as the text changes.
-class SpellHighlighter : public QSyntaxHighlighter {
+// Underlines the paragraph box paragraph by paragraph as its text changes.
+// The formats go straight into the paragraphs' layouts: a syntax
+// highlighter would report every new underline as a change of the text.
+class ParagraphUnderliner : public QObject {
 public:
-    SpellHighlighter(EditorSpelling& spelling, QTextEdit& box)
-        : QSyntaxHighlighter(box.document()), spelling_(spelling), box_(box)
+    ParagraphUnderliner(EditorSpelling& spelling, QTextEdit& box) : QObject(&box), spelling_(spelling), box_(box)
     {
+        connect(box.document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+            const QTextDocument& document = *box_.document();
+            const QTextBlock last = document.findBlock(from + added);
+            for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+                underline(block);
+                if (block == last)
+                    break;
+            }
+        });
     }
 
-protected:
-    void highlightBlock(const QString& text) override
+    QTextEdit& box() const { return box_; }
+
+    void underline_all()
     {
+        for (QTextBlock block = box_.document()->begin(); block.isValid(); block = block.next())
+            underline(block);
+    }
+
+    void underline(const QTextBlock& block)
+    {
+        QTextLayout* layout = block.layout();
+        if (!layout)
+            return;
         const QTextCursor caret = box_.textCursor();
-        const qsizetype typing_at = box_.hasFocus() && caret.block() == currentBlock()
-                                        ? caret.position() - currentBlock().position()
-                                        : -1;
-        for (const WordSpan& word : spelling_.misspelt_words(text, typing_at))
-            setFormat(static_cast<int>(word.start), static_cast<int>(word.length), EditorSpelling::misspelt_format());
+        const qsizetype typing_at =
+            box_.hasFocus() && caret.block() == block ? caret.position() - block.position() : -1;
+        QList<QTextLayout::FormatRange> underlines;
+        for (const WordSpan& word : spelling_.misspelt_words(block.text(), typing_at))
+            underlines.append({static_cast<int>(word.start), static_cast<int>(word.length),
+                               EditorSpelling::misspelt_format()});
+        if (underlines == layout->formats())
+            return;
+        layout->setFormats(underlines);
+        box_.document()->markContentsDirty(block.position(), block.length());
     }
 
 private:
@@ -78,7 +103,9 @@ void EditorSpelling::attach(QLineEdit& box)
 
 void EditorSpelling::attach(QTextEdit& box)
 {
-    highlighters_.push_back(new SpellHighlighter(*this, box));
+    auto* underliner = new ParagraphUnderliner(*this, box);
+    paragraph_boxes_.push_back(underliner);
+    underliner->underline_all();
     box.installEventFilter(this);
     box.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&box, &QTextEdit::customContextMenuRequested, this, [this, &box](QPoint at) { show_menu(box, at); });
@@ -95,13 +122,10 @@ void EditorSpelling::judge_caret_blocks(QTextEdit& box)
         const int now = box->textCursor().blockNumber();
         const int before = caret_block_ < 0 ? now : caret_block_;
         caret_block_ = now;
-        for (SpellHighlighter* highlighter : highlighters_) {
-            if (highlighter->document() != box->document())
-                continue;
-            for (int number : {before, now})
-                if (const QTextBlock block = box->document()->findBlockByNumber(number); block.isValid())
-                    highlighter->rehighlightBlock(block);
-        }
+        for (ParagraphUnderliner* underliner : paragraph_boxes_)
+            if (&underliner->box() == box)
+                for (int number : {before, now})
+                    underliner->underline(box->document()->findBlockByNumber(number));
     }, Qt::QueuedConnection);
 }
 
@@ -136,8 +160,8 @@ void EditorSpelling::underline_all()
     for (QLineEdit* box : line_boxes_)
         if (box)
             underline(*box);
-    for (SpellHighlighter* highlighter : highlighters_)
-        highlighter->rehighlight();
+    for (ParagraphUnderliner* underliner : paragraph_boxes_)
+        underliner->underline_all();
 }
 
 bool EditorSpelling::eventFilter(QObject* watched, QEvent* event)

@@ -24,7 +24,7 @@ class QWidget;
 
 namespace tarvelo {
 
-class SpellHighlighter;
+class ParagraphUnderliner;
 
 class EditorSpelling : public QObject {
     Q_OBJECT
@@ -64,7 +64,7 @@ private:
     QAction* ignore_ = nullptr;
     QSet<QString> ignored_;
     std::vector<QPointer<QLineEdit>> line_boxes_;
-    std::vector<SpellHighlighter*> highlighters_;
+    std::vector<ParagraphUnderliner*> paragraph_boxes_;
     int caret_block_ = -1;  // the paragraph box's block that held the caret
 };
 
