@@ -4,6 +4,7 @@
 #include "widgets/tag.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace tarvelo {
 
@@ -65,6 +66,16 @@ void LineBox::set_size(double points)
 void LineBox::set_bold(bool bold)
 {
     change_font([&](QFont& f) { f.setBold(bold); });
+}
+
+bool LineBox::bold() const
+{
+    return font().weight() > QFont::Normal;
+}
+
+void LineBox::set_weight(int weight)
+{
+    change_font([&](QFont& f) { f.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000))); });
 }
 
 void LineBox::set_italic(bool italic)

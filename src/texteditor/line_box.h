@@ -29,7 +29,10 @@ public:
 
     void set_face(const QString& face);
     void set_size(double points);
+    // Bold is any weight above regular: a Medium face counts as bold.
+    bool bold() const;
     void set_bold(bool bold);
+    void set_weight(int weight);
     void set_italic(bool italic);
     // The smallest height that shows one line of the box's font.
     void fit_height();

@@ -145,7 +145,7 @@ void TxtEdit::build_txtbar()
     txtbar_->setIconSize(QSize(20, 20));
     txtbar_->setLayoutDirection(Qt::LeftToRight);
     auto* alignments = new QActionGroup(txtbar_);
-    alignments->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    alignments->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     struct Button {
         const char* key;
         const char* code;
