@@ -22,6 +22,7 @@ LineBox* LineBox::clone_as(int index) const
     element->setAlignment(alignment());
     element->setLayoutDirection(layoutDirection());
     element->setGeometry(geometry());
+    element->setToolTip(toolTip());
     element->set_fore_colour(fore_colour_);
     element->set_back_colour(back_colour_);
     element->set_charset(charset_);

@@ -14,7 +14,7 @@ public:
     LineBox(int index, QWidget* parent);
 
     // Element `index` as a copy of this one (font, colours, character set,
-    // alignment, reading order, place), parented like it and hidden.
+    // alignment, reading order, place, tooltip), parented like it and hidden.
     LineBox* clone_as(int index) const;
 
     int index() const { return index_; }
