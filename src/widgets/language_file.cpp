@@ -1,9 +1,12 @@
 #include "widgets/language_file.h"
 
+#include "model/edition_settings.h"
 #include "model/paths.h"
 #include "model/text_encoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tarvelo {
@@ -83,6 +86,15 @@ QStringList read_language_section(const QString& text, const QString& section, i
     QStringList entries = buffer.split(QChar(0));
     entries.removeLast();
     return entries;
+}
+
+QStringList read_language_file_section(const QString& path, const QString& section)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const bool hebrew_edition = QCoreApplication::applicationName() == QLatin1String(hebrew_edition_title);
+    return read_language_section(decode_language_text(file.readAll(), hebrew_edition), section);
 }
 
 }  // namespace tarvelo
