@@ -32,8 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2, fonts-dejavu-core, fonts-comfortaa, culmus, fonts-roboto-unhinted, fonts-kristi, "
     "qt6-image-formats-plugins")
-# Qt's own buttons and dialogs in the interface language; without them they
-# stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# The spelling dictionaries of the interface languages: without one, its
+# language's words are simply not underlined. Qt's translations: without
+# them its own buttons and dialogs stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, hunspell-en-us, hunspell-he, hunspell-fr, hunspell-es, hunspell-de-de, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
