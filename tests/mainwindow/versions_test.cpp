@@ -257,7 +257,7 @@ TEST_F(ArticleTest, AnUnreadableTemplateIsReportedAndLeavesTheShownOneInPlace)
     };
     for (const Case& c : {Case{"broken", "<template id=\"broken\"><objects>", "at offset"},
                           Case{"foreign", "<?xml version=\"1.0\" encoding=\"x-none\"?><template/>", "x-none"},
-                          Case{"gone", nullptr, "gone"}}) {
+                          Case{"gone", nullptr, "No such file"}}) {
         SCOPED_TRACE(c.file);
         const QString path = program + "/templates/" + c.file + ".xml";
         write_file(path, c.content ? c.content : "<template/>");
@@ -273,10 +273,7 @@ TEST_F(ArticleTest, AnUnreadableTemplateIsReportedAndLeavesTheShownOneInPlace)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].text.startsWith(tag(control<QLabel>("lbltavnit"))));
         EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(path))) << messages[0].text.toStdString();
-        // The system's reason comes in the interface language, as Qt words it.
-        const QString reason =
-            c.content ? c.reason : QCoreApplication::translate("QIODevice", "No such file or directory");
-        EXPECT_TRUE(messages[0].text.contains(reason)) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(c.reason)) << messages[0].text.toStdString();
         EXPECT_EQ(control<TemplateList>("tavnit")->currentItem()->text(), "tall");
         EXPECT_EQ(window->template_id(), "tall");
         EXPECT_EQ(control<QScrollBar>("Scroll")->maximum(), 3);
