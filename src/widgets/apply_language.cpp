@@ -7,6 +7,7 @@
 #include "widgets/form_services.h"
 #include "widgets/language_file.h"
 #include "widgets/language_keys.h"
+#include "widgets/shortcuts.h"
 
 #include <QWidget>
 
@@ -57,6 +58,7 @@ void apply_language(QWidget& form, AppState& app)
         for (const QString& entry : entries)
             apply_entry(form, entry);
     }
+    show_shortcuts_in_tooltips(form);
     name_controls_for_accessibility(form);
 }
 
