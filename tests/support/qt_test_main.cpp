@@ -17,6 +17,9 @@ int main(int argc, char** argv)
     const QTemporaryDir workspace;
     if (qEnvironmentVariableIsEmpty("appdata"))
         qputenv("appdata", workspace.path().toLocal8Bit());
+    // The small dictionaries of the test data come before the system's.
+    if (qEnvironmentVariableIsEmpty("DICPATH"))
+        qputenv("DICPATH", TARVELO_TEST_DATA "/spelling");
     QApplication application(argc, argv);
     const tarvelo::ScopedScreenSize design_screen({800, 600});
     return RUN_ALL_TESTS();
