@@ -7,6 +7,7 @@
 #include "widgets/form_services.h"
 #include "widgets/language_file.h"
 #include "widgets/language_keys.h"
+#include "widgets/shortcuts.h"
 
 #include "model/bounded_file.h"
 #include "model/edition_settings.h"
@@ -77,6 +78,7 @@ void apply_language(QWidget& form, AppState& app)
         for (const QString& entry : entries)
             apply_entry(form, entry);
     }
+    show_shortcuts_in_tooltips(form);
     name_controls_for_accessibility(form);
 }
 

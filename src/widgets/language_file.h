@@ -8,7 +8,9 @@
 
 namespace tarvelo {
 
-inline constexpr int language_section_chars = 1300;
+// The largest section the profile API hands over: every text a window has
+// fits, however long its translation.
+inline constexpr int language_section_chars = 32767;
 
 // The file of language `name`, letter case ignored as the file system the
 // files were written for does; empty when there is none. A name that would
