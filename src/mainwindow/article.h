@@ -202,6 +202,7 @@ private:
     void navigate_to_named_page(const std::optional<QString>& named, const QString& queried);
     void clear_url_cache(const QString& address);
     QString edition_site() const;
+    QUrl start_page() const;
 
     AppState& app_;
     const ObjectRoutines& routines_;
