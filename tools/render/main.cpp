@@ -63,26 +63,9 @@ struct RenderRun {
     QString edition_title;
     QString format;  // of --all-versions files
     double dots_per_inch = screen_dots_per_inch;
-    std::optional<QImage> nopic;  // see RunCoverHost
     bool batch = false;  // more than one --template: failures name their template
     CoverWriter writer;
     int status = 0;  // the worst cover's so far, its writing aside
-};
-
-// A cover host whose placeholder picture is the run's, decoded when a cover
-// first shows it: a run whose covers show none never decodes it.
-class RunCoverHost : public ValueCoverHost {
-public:
-    explicit RunCoverHost(RenderRun& run) : run_(run) {}
-    QImage nopic() const override
-    {
-        if (!run_.nopic)
-            run_.nopic = load_nopic_picture(run_.app.program_folder);
-        return *run_.nopic;
-    }
-
-private:
-    RenderRun& run_;
 };
 
 // In a batch a failure names its template.
@@ -101,7 +84,7 @@ int fail_cover(const RenderRun& run, const RenderJob& job, const QString& reason
 void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString& out_path)
 {
     AppState& app = run.app;
-    RunCoverHost host(run);
+    ValueCoverHost host;
     host.template_id_value = template_id(app.template_doc);
     host.version = version;
     host.title = run.edition_title;
