@@ -113,9 +113,9 @@ int main(int argc, char** argv)
     tarvelo::bench::report("picedit_zoom_scroll_step", tarvelo::bench::median_ms(50, [&] {
         // Zoom in and out over the bar's travel, moving the window between zooms.
         QScrollBar* bar = step % 3 == 0 ? zoom : step % 3 == 1 ? scrollh : scrollv;
-        bar->setFocus();
         const int span = bar->maximum() - bar->minimum();
-        bar->setValue(bar->minimum() + span * ((step * 7) % 11) / 10);
+        // As the user drags the thumb there.
+        bar->setSliderPosition(bar->minimum() + span * ((step * 7) % 11) / 10);
         ++step;
     }), "ms");
 

@@ -70,7 +70,9 @@ void PicEdit::build_controls()
     siz_->setToolTip(QStringLiteral("גודל המסגרת בשער, בנקודות"));
     scrollv_ = make_scroll_bar(Frame2_, "scrollv", Qt::Vertical, twips_rect(360, 1080, 255, 3135),
                                QStringLiteral("הזז את התמונה למעלה ולמטה"));
-    scrollh_ = make_scroll_bar(Frame2_, "scrollh", Qt::Horizontal, twips_rect(720, 4320, 4695, 255),
+    // Over Frame2 rather than in it, as `orginal` is: it runs along the
+    // preview, which a wide object's proportions take past the frame.
+    scrollh_ = make_scroll_bar(this, "scrollh", Qt::Horizontal, twips_rect(720, 4320, 4695, 255),
                                QStringLiteral("הזז את התמונה לצדדים"));
     for (QScrollBar* bar : {scrollh_, scrollv_}) {
         bar->setSingleStep(100);
@@ -147,10 +149,19 @@ void PicEdit::build_picbar()
 void PicEdit::connect_controls()
 {
     // A bar's value that moves while its thumb is held is the bar's Scroll
-    // event; any other change of value is its Change event.
+    // event; any other change of value is its Change event. Qt reports every
+    // move by the user (keys, clicks, the wheel) as an action just before the
+    // value changes; changes made by code come without one.
     auto route = [this](QScrollBar* bar, void (PicEdit::*change)(), void (PicEdit::*scroll)()) {
-        connect(bar, &QScrollBar::valueChanged, this,
-                [this, bar, change, scroll] { (this->*(bar->isSliderDown() ? scroll : change))(); });
+        connect(bar, &QScrollBar::actionTriggered, this, [this, bar] {
+            if (bar->sliderPosition() != bar->value())
+                moved_by_user_ = bar;
+        });
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar, change, scroll] {
+            (this->*(bar->isSliderDown() ? scroll : change))();
+            if (moved_by_user_ == bar)
+                moved_by_user_ = nullptr;
+        });
     };
     route(zoom_, &PicEdit::zoom_Change, &PicEdit::zoom_Scroll);
     route(scrollh_, &PicEdit::scrollh_Change, &PicEdit::scrollh_Scroll);

@@ -76,13 +76,15 @@ private:
     void refresh_screen_copies();
     void paint_framed_picture(const ImageComponent& image, double scale_x, double scale_y);
     QSize object_size() const;
-    bool is_active(const QWidget* control) const;
+    bool is_active(const QScrollBar* control) const;
     void report_failure(const QString& what, const ImageError& failure);
     [[nodiscard]] ImageResult write_framed_picture(QString& name);
 
     AppState& app_;
     PictureEditorHost& host_;
     bool activated_ = false;
+    // The bar whose value the user is moving, while its change is handled.
+    const QScrollBar* moved_by_user_ = nullptr;
 
     ImageComponent work_image_;
     // What the screen is drawn from; the commit frames the full picture.

@@ -172,9 +172,10 @@ void PicEdit::draw_frame_view()
     orginal_->paint_picture(PiP_->persistent_image(), QRectF(orginal_->rect()));
 }
 
-bool PicEdit::is_active(const QWidget* control) const
+// The active control of the design: a bar repaints only when the user moved it.
+bool PicEdit::is_active(const QScrollBar* control) const
 {
-    return focusWidget() == control;
+    return moved_by_user_ == control;
 }
 
 void PicEdit::zoom_Change()

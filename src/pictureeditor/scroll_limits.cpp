@@ -11,13 +11,12 @@ bool is_reversed(const QScrollBar& bar)
     return bar.property("reversed_range").toBool();
 }
 
-// Between Qt's value and the bar's own: the same, or negated for a reversed range.
+}  // namespace
+
 int qt_value(const QScrollBar& bar, int value)
 {
     return is_reversed(bar) ? -value : value;
 }
-
-}  // namespace
 
 void set_scroll_limits(QScrollBar& bar, int minimum, int maximum)
 {

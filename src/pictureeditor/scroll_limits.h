@@ -16,5 +16,8 @@ int scroll_minimum(const QScrollBar& bar);
 int scroll_maximum(const QScrollBar& bar);
 int scroll_value(const QScrollBar& bar);
 void set_scroll_value(QScrollBar& bar, int value);
+// Between the bar's own value and Qt's: the same, or negated for a reversed
+// range (the same both ways), for what takes Qt's, such as its thumb position.
+int qt_value(const QScrollBar& bar, int value);
 
 }  // namespace tarvelo

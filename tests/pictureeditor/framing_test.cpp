@@ -1,6 +1,7 @@
 #include "picedit_fixture.h"
 
 #include "pictureeditor/scroll_limits.h"
+#include "platform/screen.h"
 #include "support/test_files.h"
 #include "widgets/picture_boxes.h"
 #include "widgets/tag.h"
@@ -140,6 +141,49 @@ TEST_F(PicEditTest, ValuesSetByCodeDoNotRepaintWhileTheUsersMovesDo)
     move_bar("scrollv", 205);
     EXPECT_TRUE(near_colour(framed_at(150, 0), yellow));
     EXPECT_TRUE(near_colour(framed_at(150, 100), green));
+}
+
+// The wheel gives a bar no focus; its moves are the user's all the same.
+TEST_F(PicEditTest, TheWheelOverABarRepaintsAndTheCommitIsWhatThePreviewShowed)
+{
+    PicEdit& window = open_editor(write_picture("quadrants.png", quadrants(1200, 1200)));
+    window.findChild<QPushButton*>("putpic")->setFocus();
+    for (const char* name : {"zoom", "scrollh", "scrollv"}) {
+        const int before = scroll_value(*bar(name));
+        turn_wheel(bar(name), -1);
+        EXPECT_NE(scroll_value(*bar(name)), before) << name;
+    }
+    const QImage preview = window.orginal()->persistent_image().scaled(QSize(300, 200), Qt::IgnoreAspectRatio,
+                                                                       Qt::SmoothTransformation);
+    window.findChild<QPushButton*>("putpic")->click();
+    const QImage committed(host.folder + "/quadrants.jpg");
+    ASSERT_EQ(committed.size(), QSize(300, 200));
+    for (int y = 20; y < 200; y += 40) {
+        for (int x = 30; x < 300; x += 60)
+            EXPECT_TRUE(near_colour(preview.pixel(x, y), committed.pixel(x, y))) << x << "," << y;
+    }
+}
+
+// A wide object's preview reaches past Frame2; its bar runs along all of it.
+TEST_F(PicEditTest, TheHorizontalBarRunsAlongAWidePreviewOnEveryScreen)
+{
+    struct Case {
+        QSize screen;
+        QSize object_twips;
+    };
+    for (const Case& c : {Case{{800, 600}, {5400, 3000}}, Case{{1280, 1024}, {7006, 4800}}}) {
+        SCOPED_TRACE(c.screen.width());
+        const ScopedScreenSize size(c.screen);
+        use_object(c.object_twips.width(), c.object_twips.height());
+        open_editor(write_picture("square.png", banded_square()));
+        const QRect preview = editor->orginal()->geometry();
+        EXPECT_GT(preview.right(), editor->findChild<QFrame*>("Frame2")->geometry().right());
+        QScrollBar* scrollh = bar("scrollh");
+        const QRect along(scrollh->mapTo(editor.get(), QPoint(0, 0)), scrollh->size());
+        EXPECT_EQ(along.left(), preview.left());
+        EXPECT_EQ(along.right(), preview.right());
+        EXPECT_TRUE(scrollh->parentWidget()->rect().contains(scrollh->geometry()));
+    }
 }
 
 TEST_F(PicEditTest, ZoomingOutAtTheFarEdgeDrawsTheWindowBackInsideThePicture)

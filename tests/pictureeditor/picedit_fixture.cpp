@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <string>
 
@@ -34,6 +35,14 @@ QImage quadrants(int width, int height)
     painter.fillRect(0, height / 2, width / 2, height - height / 2, Qt::blue);
     painter.fillRect(width / 2, height / 2, width - width / 2, height - height / 2, Qt::white);
     return picture;
+}
+
+void turn_wheel(QWidget* target, int notches)
+{
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &wheel);
 }
 
 bool near_colour(QRgb a, QRgb b, int tolerance)
@@ -93,8 +102,8 @@ QScrollBar* PicEditTest::bar(const char* name) const
 
 void PicEditTest::move_bar(const char* name, int value)
 {
-    bar(name)->setFocus();
-    set_scroll_value(*bar(name), value);
+    // As dragging the thumb there does: Qt reports the action, then the value.
+    bar(name)->setSliderPosition(qt_value(*bar(name), value));
 }
 
 QRgb PicEditTest::framed_at(int x, int y) const

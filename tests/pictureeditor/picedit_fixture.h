@@ -45,7 +45,7 @@ public:
     // lets it frame the picture.
     PicEdit& open_editor(const QString& path);
     QScrollBar* bar(const char* name) const;
-    // A value moved by the user: the bar is the active control.
+    // A value moved by the user.
     void move_bar(const char* name, int value);
     QRgb framed_at(int x, int y) const;
     QStringList temppic_files() const;
@@ -59,6 +59,10 @@ public:
     RecordingHost host;
     std::unique_ptr<PicEdit> editor;
 };
+
+// Notches of the mouse wheel over the middle of `target`: positive away from
+// the user, negative towards.
+void turn_wheel(QWidget* target, int notches);
 
 // True when the channels of a and b differ by at most `tolerance`.
 bool near_colour(QRgb a, QRgb b, int tolerance = 24);
