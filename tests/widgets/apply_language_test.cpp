@@ -1,12 +1,17 @@
 #include "model/app_state.h"
+#include "model/bounded_file.h"
 #include "platform/screen.h"
+#include "support/hostile_files.h"
 #include "support/test_files.h"
 #include "widgets/controls.h"
 #include "widgets/control_properties.h"
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
+#include "widgets/shortcuts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -129,6 +134,20 @@ TEST_F(LanguageFixture, AMissingFileOrHebrewKeepsTheDesignTexts)
     EXPECT_EQ(form.windowTitle(), "Lumiset");
 }
 
+TEST_F(LanguageFixture, APipeADeviceOrAHugeFileIsNotRead)
+{
+    for (const HostileFile& file :
+         hostile_files(program.path() + "/language", "Hostile", max_language_file_bytes)) {
+        ASSERT_TRUE(QFile::rename(file.path, program.path() + "/language/Hostile.lng")) << file.kind;
+        app.interface_lang = "Hostile";
+        apply_language(form, app);
+        EXPECT_EQ(form.windowTitle(), "Lumiset") << file.kind;
+        EXPECT_TRUE(reads_right_to_left(plain)) << file.kind;
+        QFile::remove(program.path() + "/language/Hostile.lng");
+        QDir(program.path() + "/language/Hostile.lng").removeRecursively();
+    }
+}
+
 TEST_F(LanguageFixture, OnlyTheListedPropertiesCanBeReached)
 {
     write_language("English",
@@ -172,6 +191,31 @@ TEST_F(LanguageFixture, ControlsWithoutACaptionAreNamedByTheirTooltip)
     EXPECT_EQ(nav[1]->accessibleName(), QStringLiteral("דף קודם"));
     // A control with a caption is named by it, as the toolkit does.
     EXPECT_TRUE(count1->accessibleName().isEmpty());
+}
+
+TEST_F(LanguageFixture, TooltipsNameTheShortcutsOnceWhateverTheLanguageSays)
+{
+    give_shortcuts(*nav[2], {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    name_shortcuts(*nav[3], {QKeySequence(Qt::Key_F1)});
+    nav[2]->setToolTip(QStringLiteral("בצע שוב"));
+    write_language("English", "[article]\nnav(3).ToolTipText=Help\n");
+    // Applied again when the user picks another language: the keys stay named once.
+    for (int round = 0; round < 2; ++round) {
+        apply_language(form, app);
+        EXPECT_EQ(nav[2]->toolTip(), QStringLiteral("בצע שוב (Ctrl+Shift+Z, Ctrl+Y)"));
+        EXPECT_EQ(nav[3]->toolTip(), "Help (F1)");
+    }
+    // A screen reader hears the words; the keys are the shortcut's own.
+    EXPECT_EQ(nav[3]->accessibleName(), "Help");
+
+    int clicks = 0;
+    QObject::connect(nav[2], &QPushButton::clicked, [&clicks] { ++clicks; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+    nav[2]->setEnabled(false);
+    QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
