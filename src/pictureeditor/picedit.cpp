@@ -91,7 +91,8 @@ void PicEdit::build_controls()
     orginal_->setObjectName("orginal");
     set_tag(orginal_, {});
     orginal_->setGeometry(twips_rect(720, 1080, 2775, 3135));
-    orginal_->setToolTip(QStringLiteral("התמונה במסגרת"));
+    orginal_->setToolTip(QStringLiteral("התמונה במסגרת: גרור להזזה, גלגלת להגדלה"));
+    orginal_->installEventFilter(this);
     PiP_ = new PersistentPictureBox(Qt::white, this);
     PiP_->setObjectName("PiP");
     set_tag(PiP_, {});

@@ -13,15 +13,18 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QToolBar;
+class QWheelEvent;
 
 namespace tarvelo {
 
@@ -65,6 +68,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_controls();
@@ -78,6 +82,11 @@ private:
     QSize object_size() const;
     bool is_active(const QScrollBar* control) const;
     void report_failure(const QString& what, const ImageError& failure);
+    bool orginal_MouseDown(const QMouseEvent& event);
+    bool orginal_MouseMove(const QMouseEvent& event);
+    bool orginal_MouseUp(const QMouseEvent& event);
+    bool orginal_Wheel(const QWheelEvent& event);
+    void show_handling_pointer();
     [[nodiscard]] ImageResult write_framed_picture(QString& name);
 
     AppState& app_;
@@ -98,6 +107,15 @@ private:
     double frame_h_ = 0;
     float zoom_factor_ = 1;
     QSizeF orginal_size_;
+
+    // A drag on the preview: where it started, and the bars' values then.
+    struct Drag {
+        QPointF from;
+        int left;
+        int top;
+    };
+    std::optional<Drag> drag_;
+    int wheel_turned_ = 0;  // in eighths of a degree, short of a notch
 
     PersistentPictureBox* orginal_ = nullptr;
     PersistentPictureBox* PiP_ = nullptr;

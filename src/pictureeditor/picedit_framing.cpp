@@ -119,6 +119,7 @@ void PicEdit::picstat_Click(int mode)
     const bool bars = mode == 1 || mode == 2;
     for (QScrollBar* bar : {scrollv_, scrollh_, zoom_})
         bar->setEnabled(bars);
+    show_handling_pointer();
     if (mode == 1) {
         frame_w_ = obj_ratio_ * H;
         frame_h_ = H;
