@@ -173,6 +173,8 @@ void PicEdit::connect_controls()
     connect(flip_, &QCheckBox::clicked, this, &PicEdit::flip_Click);
     connect(putpic_, &QPushButton::clicked, this, &PicEdit::putpic_Click);
     connect(cansul_, &QPushButton::clicked, this, &PicEdit::cansul_Click);
+    // Finer copies of the photo for a zoomed-in window, once they show every change.
+    connect(&photo_, &WorkPhoto::refined, this, &PicEdit::draw_frame_view);
 }
 
 void PicEdit::Form_Load()

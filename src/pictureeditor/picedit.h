@@ -7,7 +7,7 @@
 #include "imaging/image_component.h"
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
-#include "pictureeditor/screen_copies.h"
+#include "pictureeditor/work_photo.h"
 #include "widgets/picture_boxes.h"
 
 #include <QDialog>
@@ -38,7 +38,8 @@ public:
     PersistentPictureBox* orginal() const { return orginal_; }
     // The framed picture at the object's pixel size.
     const QImage& framed_picture() const;
-    const ImageComponent& work_image() const { return work_image_; }
+    // The full photo with every change, waited for.
+    const ImageComponent& work_image();
 
     double obj_w() const { return obj_w_; }
     int16_t obj_h() const { return obj_h_; }
@@ -77,7 +78,6 @@ private:
     void Form_Load();
     void place_orginal();
     [[nodiscard]] ImageResult read_object_size();
-    void refresh_screen_copies();
     void paint_framed_picture(const ImageComponent& image, double scale_x, double scale_y);
     QSize object_size() const;
     bool is_active(const QScrollBar* control) const;
@@ -95,10 +95,8 @@ private:
     // The bar whose value the user is moving, while its change is handled.
     const QScrollBar* moved_by_user_ = nullptr;
 
-    ImageComponent work_image_;
-    // What the screen is drawn from; the commit frames the full picture.
-    ScreenCopies screen_copies_;
-    double smallest_scale_ = 1;  // of the full picture, that the widest window needs
+    // The screen is drawn from its copies; the commit frames the full photo.
+    WorkPhoto photo_;
 
     double obj_w_ = 0;
     int16_t obj_h_ = 0;
