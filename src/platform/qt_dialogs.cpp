@@ -2,10 +2,12 @@
 
 #include "imaging/colour.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -67,6 +69,32 @@ std::optional<QString> chosen_file(QFileDialog& dialog)
     return dialog.selectedFiles().first();
 }
 
+// The font dialog offers no effects (underline, strikeout): the lines have none.
+void hide_font_effects(QFontDialog& dialog)
+{
+    for (QCheckBox* effect : dialog.findChildren<QCheckBox*>()) {
+        effect->hide();
+        if (auto* group = qobject_cast<QGroupBox*>(effect->parentWidget()))
+            group->hide();
+    }
+}
+
+// What the dialog showed and the user left as it was stays as the caller
+// gave it: a face the system lacks, shown as a stand-in, is kept.
+FontDescription kept_font_choice(const FontDescription& initial, const QFont& shown, const QFont& chosen)
+{
+    FontDescription choice = initial;
+    if (chosen.family() != shown.family())
+        choice.face = chosen.family();
+    if (chosen.pointSizeF() != shown.pointSizeF())
+        choice.size_points = chosen.pointSizeF();
+    if (chosen.weight() != shown.weight() || chosen.italic() != shown.italic()) {
+        choice.weight = chosen.weight();
+        choice.italic = chosen.italic();
+    }
+    return choice;
+}
+
 }  // namespace
 
 QString qt_name_filters(const QString& filter)
@@ -125,16 +153,16 @@ std::optional<FontDescription> QtDialogs::font(QWidget* parent, const FontDescri
     start.setPointSizeF(initial.size_points > 0 ? initial.size_points : 12);
     start.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 1, 1000)));
     start.setItalic(initial.italic);
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, start, parent);
-    if (!accepted)
+    // Qt's own dialog, so that its effects can be taken away.
+    QFontDialog dialog(parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(start);
+    hide_font_effects(dialog);
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    FontDescription choice;
-    choice.face = chosen.family();
-    choice.size_points = chosen.pointSizeF();
-    choice.weight = chosen.weight();
-    choice.italic = chosen.italic();
-    choice.charset = charset_for_face(initial.charset, chosen.family());
+    FontDescription choice = kept_font_choice(initial, shown, dialog.selectedFont());
+    choice.charset = charset_for_face(initial.charset, choice.face);
     return choice;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/dialogs.h"
 #include "texteditor/line_box.h"
 
-#include <algorithm>
 
 namespace tarvelo {
 namespace {
@@ -41,7 +40,7 @@ void choose_font(LineBox& box, double scale)
     FontDescription initial;
     initial.face = font.family();
     initial.size_points = -points_from_log_height(height, window_dpi(box));
-    initial.weight = font.bold() ? 700 : 400;
+    initial.weight = box.bold() ? 700 : 400;
     initial.italic = font.italic();
     initial.charset = box.charset();
     const std::optional<FontDescription> chosen = dialogs().font(&box, initial);
@@ -54,9 +53,7 @@ void choose_font(LineBox& box, double scale)
     const int32_t q = points_from_log_height(log_font_height(chosen->size_points, dpi), dpi);
     box.set_size(scale * -q);
     box.set_italic(chosen->italic);
-    QFont weighted = box.font();
-    weighted.setWeight(static_cast<QFont::Weight>(std::clamp(chosen->weight, 1, 1000)));
-    box.setFont(weighted);
+    box.set_weight(chosen->weight);
     box.set_charset(chosen->charset);
 }
 

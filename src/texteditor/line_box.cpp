@@ -4,6 +4,7 @@
 #include "widgets/tag.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace tarvelo {
 
@@ -21,6 +22,7 @@ LineBox* LineBox::clone_as(int index) const
     element->setAlignment(alignment());
     element->setLayoutDirection(layoutDirection());
     element->setGeometry(geometry());
+    element->setToolTip(toolTip());
     element->set_fore_colour(fore_colour_);
     element->set_back_colour(back_colour_);
     element->set_charset(charset_);
@@ -65,6 +67,16 @@ void LineBox::set_size(double points)
 void LineBox::set_bold(bool bold)
 {
     change_font([&](QFont& f) { f.setBold(bold); });
+}
+
+bool LineBox::bold() const
+{
+    return font().weight() > QFont::Normal;
+}
+
+void LineBox::set_weight(int weight)
+{
+    change_font([&](QFont& f) { f.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000))); });
 }
 
 void LineBox::set_italic(bool italic)

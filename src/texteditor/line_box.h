@@ -14,7 +14,7 @@ public:
     LineBox(int index, QWidget* parent);
 
     // Element `index` as a copy of this one (font, colours, character set,
-    // alignment, reading order, place), parented like it and hidden.
+    // alignment, reading order, place, tooltip), parented like it and hidden.
     LineBox* clone_as(int index) const;
 
     int index() const { return index_; }
@@ -29,7 +29,10 @@ public:
 
     void set_face(const QString& face);
     void set_size(double points);
+    // Bold is any weight above regular: a Medium face counts as bold.
+    bool bold() const;
     void set_bold(bool bold);
+    void set_weight(int weight);
     void set_italic(bool italic);
     // The smallest height that shows one line of the box's font.
     void fit_height();

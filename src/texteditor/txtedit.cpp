@@ -3,10 +3,13 @@
 
 #include "model/conversions.h"
 #include "render/text_objects.h"
+#include "spelling/spell_checker.h"
+#include "texteditor/editor_spelling.h"
 #include "texteditor/line_box.h"
 #include "texteditor/multi_line_box.h"
 #include "texteditor/toolbar_icons.h"
 #include "widgets/controls.h"
+#include "widgets/form_controls.h"
 #include "widgets/form_scale.h"
 #include "widgets/form_services.h"
 #include "widgets/twips_geometry.h"
@@ -84,8 +87,10 @@ void TxtEdit::build_controls()
 {
     set_up_form(*this, "txtedit", QStringLiteral("עריכת טקסט"), form_width, form_height);
 
+    // Control arrays: language files address their elements by index.
     auto* first = new LineBox(0, this);
     first->setObjectName("txtwrit");
+    set_control_index(first, 0);
     set_tag(first, {});
     first->setGeometry(twips_rect(535, 480, 7900, 360));
     first->setMaxLength(std::numeric_limits<int>::max());
@@ -97,6 +102,7 @@ void TxtEdit::build_controls()
     txtwrit_.push_back(first);
 
     auto* tick = make_control<QCheckBox>(this, "Checkk", twips_rect(8520, 480, 255, 255));
+    set_control_index(tick, 0);
     Checkk_.push_back(tick);
     Checkall_ = make_control<QCheckBox>(this, "Checkall", twips_rect(8520, 120, 255, 255));
     Checkall_->setToolTip(QStringLiteral("בחר את כולם"));
@@ -106,6 +112,7 @@ void TxtEdit::build_controls()
     auto* marker = make_control<QLabel>(this, "ALLI", twips_rect(535, 840, 7900, marker_height));
     marker->setText(QStringLiteral("........"));
     marker->setFont(marker_font());
+    set_control_index(marker, 0);
     ALLI_.push_back(marker);
 
     Lin_ = make_control<QFrame>(this, "Lin", QRect(pixels(840) - 1, 0, 3, pixels(lines_bottom)));
@@ -127,6 +134,9 @@ void TxtEdit::build_controls()
 
     build_txtbar();
     build_bottom_panel();
+    spelling_ = new EditorSpelling(spell_checker(app_.appdata_dir), latin_dictionary_for(app_.interface_lang), *this);
+    spelling_->attach(*first);
+    spelling_->attach(*multi_);
 
     connect(first, &LineBox::got_focus, this, &TxtEdit::txtwrit_GotFocus);
     connect(first, &LineBox::enter_pressed, this, &TxtEdit::txtwrit_KeyDown);
@@ -145,7 +155,7 @@ void TxtEdit::build_txtbar()
     txtbar_->setIconSize(QSize(20, 20));
     txtbar_->setLayoutDirection(Qt::LeftToRight);
     auto* alignments = new QActionGroup(txtbar_);
-    alignments->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    alignments->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     struct Button {
         const char* key;
         const char* code;
@@ -348,6 +358,7 @@ void TxtEdit::set_tab_order()
 void TxtEdit::add_line_controls(int index)
 {
     LineBox* box = txtwrit_[0]->clone_as(index);
+    set_control_index(box, index);
     LineBox* above = txtwrit_[index - 1];
     box->move(box->x(), above->y() + above->height() + design_pixels_y(*this, line_gap));
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -356,9 +367,13 @@ void TxtEdit::add_line_controls(int index)
     connect(box, &LineBox::got_focus, this, &TxtEdit::txtwrit_GotFocus);
     connect(box, &LineBox::enter_pressed, this, &TxtEdit::txtwrit_KeyDown);
     connect(box, &LineBox::edited, this, &TxtEdit::txtwrit_Change);
+    spelling_->attach(*box);
 
+    // A new element takes the settings of element 0.
     auto* tick = make_control<QCheckBox>(this, "Checkk", Checkk_[0]->geometry());
+    set_control_index(tick, index);
     tick->setLayoutDirection(Checkk_[0]->layoutDirection());
+    tick->setToolTip(Checkk_[0]->toolTip());
     tick->setAccessibleName(line_tick_name(index));
     tick->move(tick->x(), box->y());
     tick->setVisible(state_.ColorEdit);
@@ -366,8 +381,10 @@ void TxtEdit::add_line_controls(int index)
     connect(tick, &QCheckBox::clicked, this, [this, index] { Checkk_Click(index); });
 
     auto* marker = make_control<QLabel>(this, "ALLI", ALLI_[0]->geometry());
+    set_control_index(marker, index);
     marker->setText(ALLI_[0]->text());
     marker->setFont(ALLI_[0]->font());
+    marker->setToolTip(ALLI_[0]->toolTip());
     ALLI_.push_back(marker);
 }
 

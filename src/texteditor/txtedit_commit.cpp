@@ -25,13 +25,14 @@ void update_attribute(pugi::xml_node line, const char* name, const QString& valu
     update_attribute(line, name, value.toStdString());
 }
 
-const char* style_word(const QFont& font)
+const char* style_word(const LineBox& box)
 {
-    if (font.bold() && font.italic())
+    const bool italic = box.font().italic();
+    if (box.bold() && italic)
         return "bolditalic";
-    if (font.italic())
+    if (italic)
         return "italic";
-    if (font.bold())
+    if (box.bold())
         return "bold";
     return "regular";
 }
@@ -61,7 +62,7 @@ void TxtEdit::write_line(int index, pugi::xml_node line, const QString& text) co
     if (const auto align = state_.Txtali.find(index); align != state_.Txtali.end())
         update_attribute(line, "align", align->second);
     set_text(line, blank(text) ? QStringLiteral(" ") : text);
-    update_attribute(line, "fstyle", std::string(style_word(box->font())));
+    update_attribute(line, "fstyle", std::string(style_word(*box)));
 }
 
 // The line goes back to the template's typography and its stored text: a

@@ -120,7 +120,7 @@ void TxtEdit::font_tool()
     for (std::size_t k = 1; k < state_.TxtSel.size(); ++k) {
         LineBox* box = txtwrit_[state_.TxtSel[k]];
         box->set_face(first->font().family());
-        box->set_bold(first->font().bold());
+        box->set_weight(first->font().weight());
         box->set_italic(first->font().italic());
         box->set_charset(first->charset());
     }

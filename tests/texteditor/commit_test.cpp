@@ -56,18 +56,21 @@ TEST_F(CommitTest, AttributesAreUpdatedOnlyWhereTheLineHasThem)
     EXPECT_FALSE(sparse.attribute("align"));
 }
 
+// Any weight above regular is bold: a Medium face is stored as bold.
 TEST_F(CommitTest, TheStyleWordSaysBoldAndItalic)
 {
     struct Case {
-        bool bold, italic;
+        int weight;
+        bool italic;
         const char* word;
     };
-    for (const Case& c : {Case{true, true, "bolditalic"}, Case{false, true, "italic"}, Case{true, false, "bold"},
-                          Case{false, false, "regular"}}) {
+    for (const Case& c : {Case{700, true, "bolditalic"}, Case{400, true, "italic"}, Case{700, false, "bold"},
+                          Case{500, false, "bold"}, Case{400, false, "regular"}}) {
+        SCOPED_TRACE(c.weight);
         SCOPED_TRACE(c.word);
         load({}, text_line(every_attribute, "a"));
         open();
-        line(0).set_bold(c.bold);
+        line(0).set_weight(c.weight);
         line(0).set_italic(c.italic);
         commit();
         EXPECT_STREQ(version_line(0).attribute("fstyle").value(), c.word);

@@ -1,9 +1,15 @@
 // The font chooser: real sizes in the dialog, display sizes in the box.
+#include "platform/qt_dialogs.h"
 #include "platform/scripted_dialogs.h"
 #include "texteditor/fontdlg.h"
 #include "texteditor/line_box.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tarvelo::test {
@@ -84,6 +90,60 @@ TEST_F(ChooseFontTest, AWeightAboveRegularIsBoldAndKeptAsChosen)
     // Colour and effects are not the dialog's.
     EXPECT_EQ(box.fore_colour(), 255);
     EXPECT_TRUE(box.font().underline());
+}
+
+// The system's dialog, driven while it is up: `act` runs on it, then it is confirmed.
+std::optional<FontDescription> confirm_font_dialog(const FontDescription& initial,
+                                                   const std::function<void(QFontDialog&)>& act)
+{
+    QTimer::singleShot(0, [&act] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        act(*dialog);
+        dialog->accept();
+    });
+    return QtDialogs().font(nullptr, initial);
+}
+
+// Confirming without a change leaves the font as it was, even a face the
+// system lacks and shows a stand-in for.
+TEST(QtFontDialog, ConfirmingUnchangedKeepsTheFontAndAChangeIsTaken)
+{
+    for (const FontDescription& initial : {FontDescription{"Arial", 12, 700, false, 0},
+                                           FontDescription{"Liberation Serif", 13, 400, true, 177},
+                                           FontDescription{"No Such Face", 30, 700, true, 0}}) {
+        SCOPED_TRACE(initial.face.toStdString());
+        const std::optional<FontDescription> kept = confirm_font_dialog(initial, [](QFontDialog&) {});
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->face, initial.face);
+        EXPECT_EQ(kept->size_points, initial.size_points);
+        EXPECT_EQ(kept->weight, initial.weight);
+        EXPECT_EQ(kept->italic, initial.italic);
+        EXPECT_EQ(kept->charset, initial.charset);
+    }
+    const std::optional<FontDescription> changed =
+        confirm_font_dialog(FontDescription{"Arial", 12, 700, false, 0}, [](QFontDialog& dialog) {
+            QFont serif("DejaVu Serif");
+            serif.setPointSize(20);
+            dialog.setCurrentFont(serif);
+        });
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->face, "DejaVu Serif");
+    EXPECT_EQ(changed->size_points, 20);
+    EXPECT_EQ(changed->weight, 400);
+}
+
+// Lines have no underline or strikeout, so the dialog offers none.
+TEST(QtFontDialog, OffersNoEffects)
+{
+    QStringList effects;
+    confirm_font_dialog(FontDescription{"Liberation Sans", 12, 400, false, 0}, [&effects](QFontDialog& dialog) {
+        for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            if (box->isVisible())
+                effects << box->text();
+    });
+    EXPECT_TRUE(effects.isEmpty()) << effects.join(", ").toStdString();
 }
 
 }  // namespace

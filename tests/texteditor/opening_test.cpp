@@ -2,11 +2,15 @@
 // layout by reading direction, and the full-justified box.
 #include "txtedit_fixture.h"
 
+#include "model/paths.h"
+#include "support/test_files.h"
 #include "widgets/tag.h"
 #include "widgets/twips_geometry.h"
 #include "texteditor/multi_line_box.h"
 
 #include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -54,6 +58,27 @@ TEST_F(TxtEditTest, WithoutColoreditTheSelectionControlsStayHidden)
     EXPECT_TRUE(control<QCheckBox>("Checkall")->isHidden());
     EXPECT_TRUE(control<QRadioButton>("RESET")->isHidden());
     EXPECT_TRUE(editor->state().TxtSel.empty());
+}
+
+// The line controls are control arrays: a language file names their elements.
+TEST_F(TxtEditTest, ALanguageFileReachesTheLineControlsByIndex)
+{
+    QTemporaryDir program;
+    app.program_folder = program.path();
+    QDir().mkpath(language_folder(program.path()));
+    write_file(language_folder(program.path()) + "/Test.lng",
+               "[txtedit]\nCheckk(0).ToolTipText=Tick the line\nCheckk(0).RightToLeft=False\n"
+               "txtwrit(0).ToolTipText=Type here\nALLI(0).ToolTipText=Alignment\n");
+    app.interface_lang = "Test";
+    load({}, text_line(sized(20), "one") + text_line(sized(20), "two"));
+    open();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tick(i).toolTip(), "Tick the line");
+        EXPECT_EQ(tick(i).layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(line(i).toolTip(), "Type here");
+        EXPECT_EQ(marker(i).toolTip(), "Alignment");
+    }
 }
 
 // The last line's size decides the scale; small type shows as if it were 24 points.

@@ -5,12 +5,14 @@
 #include "widgets/tag.h"
 #include "texteditor/multi_line_box.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace tarvelo::test {
 namespace {
@@ -99,6 +101,33 @@ TEST_F(ToolsTest, UntickingALineLeavesTheOtherSelectedWithItsAlignmentPressed)
     EXPECT_TRUE(button("left")->isChecked());
     click_tick(0);
     EXPECT_FALSE(button("font")->isEnabled());
+}
+
+// A second click on the pressed alignment leaves it pressed.
+TEST_F(ToolsTest, OneAlignmentButtonStaysPressed)
+{
+    click_tick(0);
+    ASSERT_TRUE(button("left")->isChecked());
+    auto* pressed = qobject_cast<QAbstractButton*>(control<QToolBar>("txtbar")->widgetForAction(button("left")));
+    ASSERT_NE(pressed, nullptr);
+    pressed->click();
+    EXPECT_TRUE(button("left")->isChecked());
+    EXPECT_EQ(editor->state().Txtali.at(0), "left");
+    button("right")->trigger();
+    EXPECT_TRUE(button("right")->isChecked());
+    EXPECT_FALSE(button("left")->isChecked());
+}
+
+// A Medium face chosen in the dialog is bold, and the other ticked lines take its weight.
+TEST_F(ToolsTest, AMediumWeightIsBoldForEveryTickedLine)
+{
+    click_tick(0);
+    click_tick(1);
+    answers.font_answers.push_back(FontDescription{"DejaVu Sans", 24, 500, false, 0});
+    button("font")->trigger();
+    EXPECT_TRUE(line(0).bold());
+    EXPECT_TRUE(line(1).bold());
+    EXPECT_EQ(line(1).font().weight(), 500);
 }
 
 TEST_F(ToolsTest, CheckallTicksAndClearsEveryLine)
