@@ -16,6 +16,7 @@
 #include "widgets/dialog_focus.h"
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
+#include "widgets/interface_language.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -196,6 +197,7 @@ void Article::Form_Load()
     nav_Click(0);
     scale_form(*this);
     apply_language(*this, app_);
+    use_interface_language(app_);
     show_caption_version();
     fill_template_list();
     update_version_label();
@@ -297,10 +299,13 @@ void Article::proper_Click()
     settings.exec();
 }
 
-// A caption or label prefix the language sets shows at once.
+// A caption or label prefix the language sets shows at once. Hebrew, the
+// design language, comes back only with the next start.
 void Article::apply_new_language()
 {
     apply_language(*this, app_);
+    if (!is_design_language(app_.interface_lang))
+        use_interface_language(app_);
     show_caption_version();
     update_version_label();
     output_surface();

@@ -130,7 +130,6 @@ public:
     QImage pickoteret() const override;
     void set_pickoteret(const QImage& picture) override;
     QSizeF pickoteret_size_twips() const override;
-    QImage nopic() const override;
     bool coll_visible() const override;
     void set_coll_visible(bool visible) override;
     int32_t coll_colour() const override;
@@ -212,6 +211,7 @@ private:
     void navigate_to_named_page(const std::optional<QString>& named, const QString& queried);
     void clear_url_cache(const QString& address);
     QString edition_site() const;
+    QUrl start_page() const;
 
     AppState& app_;
     const ObjectRoutines& routines_;
@@ -243,8 +243,6 @@ private:
     QPushButton* proper_ = nullptr;
     QPushButton* cmdExit1_ = nullptr;
     QImage pickoteret_picture_;  // Pickoteret
-    // nopic: a large picture, so read when a cover first needs it, not at startup.
-    mutable QImage nopic_picture_;
     std::optional<QCursor> hit_area_pointer_;
     HitAreaModel* katava_ = nullptr;  // element 0 of each array
     HitAreaModel* gpic_ = nullptr;

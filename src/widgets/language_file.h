@@ -28,4 +28,8 @@ QString decode_language_text(const QByteArray& bytes, bool hebrew_edition);
 QStringList read_language_section(const QString& text, const QString& section,
                                   int buffer_chars = language_section_chars);
 
+// The entries of section `section` of the language file at `path`, decoded
+// for the edition running; none when the file cannot be read.
+QStringList read_language_file_section(const QString& path, const QString& section);
+
 }  // namespace tarvelo
