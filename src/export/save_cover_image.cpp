@@ -33,6 +33,11 @@ ImageResult save_cover_image(const QImage& canvas, const QString& path, std::opt
     return component.SaveFile(path);
 }
 
+ImageError too_large_to_draw(double dots_per_inch)
+{
+    return ImageError{QStringLiteral("The cover is too large to draw at %1 dpi").arg(dots_per_inch)};
+}
+
 ImageResult save_cover_drawn_at(CoverSnapshot& cover, double dots_per_inch, const QString& path,
                                 std::optional<int32_t> jpeg_quality)
 {

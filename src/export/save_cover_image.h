@@ -22,6 +22,9 @@ std::optional<int32_t> jpeg_quality_setting(const AppState& app);
 ImageResult save_cover_image(const QImage& canvas, const QString& path, std::optional<int32_t> jpeg_quality,
                              double dots_per_inch = 96);
 
+// The refusal of a drawing beyond the pixel limit of pictures.
+ImageError too_large_to_draw(double dots_per_inch);
+
 // The cover drawn again at `dots_per_inch` and saved; refused, writing
 // nothing, when the drawing would pass the pixel limit of pictures.
 ImageResult save_cover_drawn_at(CoverSnapshot& cover, double dots_per_inch, const QString& path,

@@ -4,6 +4,7 @@
 // it, adjusts its colours, and commits the framed picture at the object's
 // size into temppic. Opened modally with the object number in its Tag and
 // the picture file in the Tag of `orginal`.
+#include "imaging/framing_record.h"
 #include "imaging/image_component.h"
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
@@ -79,6 +80,8 @@ private:
     bool is_active(const QScrollBar* control) const;
     void report_failure(const QString& what, const ImageError& failure);
     [[nodiscard]] ImageResult write_framed_picture(QString& name);
+    // Keeps beside the framed picture how it was framed from the photo.
+    void write_framing_record(const QString& framed_path) const;
 
     AppState& app_;
     PictureEditorHost& host_;
@@ -87,6 +90,8 @@ private:
     const QScrollBar* moved_by_user_ = nullptr;
 
     ImageComponent work_image_;
+    // The mirrors and adjustments made to work_image_ since it was loaded.
+    std::vector<FramingStep> framing_steps_;
     // What the screen is drawn from; the commit frames the full picture.
     ScreenCopies screen_copies_;
     double smallest_scale_ = 1;  // of the full picture, that the widest window needs

@@ -16,20 +16,27 @@ void PicEdit::Picbar_ButtonClick(const QString& key)
     }
     BusyPointer busy;
     // Failures are passed over: the picture stays as it was and is drawn again.
-    if (key == u"reset")
-        (void)work_image_.ResetImage();
-    else if (key == u"morebright")
-        (void)work_image_.Brightness(20);
-    else if (key == u"lessbright")
-        (void)work_image_.Brightness(-20);
-    else if (key == u"morecont")
-        (void)work_image_.Contrast(20);
-    else if (key == u"lesscont")
-        (void)work_image_.Contrast(-20);
-    else if (tint)
-        (void)work_image_.Tint(100, *tint);
-    else if (key == u"EdgeDetect")
-        (void)work_image_.DetectEdges();
+    const auto record = [&](ImageResult result, FramingStep step) {
+        if (!result)
+            framing_steps_.push_back(step);
+    };
+    using Kind = FramingStep::Kind;
+    if (key == u"reset") {
+        if (!work_image_.ResetImage())
+            framing_steps_.clear();
+    } else if (key == u"morebright") {
+        record(work_image_.Brightness(20), {Kind::brightness, 20});
+    } else if (key == u"lessbright") {
+        record(work_image_.Brightness(-20), {Kind::brightness, -20});
+    } else if (key == u"morecont") {
+        record(work_image_.Contrast(20), {Kind::contrast, 20});
+    } else if (key == u"lesscont") {
+        record(work_image_.Contrast(-20), {Kind::contrast, -20});
+    } else if (tint) {
+        record(work_image_.Tint(100, *tint), {Kind::tint, *tint});
+    } else if (key == u"EdgeDetect") {
+        record(work_image_.DetectEdges(), {Kind::edges, 0});
+    }
     refresh_screen_copies();
     draw_frame_view();
 }
@@ -38,7 +45,8 @@ void PicEdit::Picbar_ButtonClick(const QString& key)
 void PicEdit::flip_Click()
 {
     BusyPointer busy;
-    (void)work_image_.FlipImage();
+    if (!work_image_.FlipImage())
+        framing_steps_.push_back({FramingStep::Kind::flip, 0});
     refresh_screen_copies();
     draw_frame_view();
 }

@@ -37,7 +37,11 @@ ImageResult PicEdit::write_framed_picture(QString& name)
         return failed;
     (void)output.SetJpegQuality(80);
     (void)output.SetFormat(static_cast<int16_t>(ImageFormat::jpeg));
-    return output.SaveFile(QDir(folder).filePath(name));
+    const QString path = QDir(folder).filePath(name);
+    if (ImageResult failed = output.SaveFile(path))
+        return failed;
+    write_framing_record(path);
+    return {};
 }
 
 // A picture that cannot be written is not recorded: the editor stays open
