@@ -1,8 +1,8 @@
 // The toolbar's colour adjustments and the mirror, on the work image; each
-// click adds to the ones before until the picture is loaded again.
+// click adds to the ones before until the picture is loaded again. Each shows
+// at once on the screen's copy; the full photo follows in the background.
 #include "pictureeditor/picedit.h"
 #include "platform/dialogs.h"
-#include "widgets/busy_pointer.h"
 
 namespace tarvelo {
 
@@ -14,40 +14,38 @@ void PicEdit::Picbar_ButtonClick(const QString& key)
         if (!tint)
             return;
     }
-    BusyPointer busy;
     // Failures are passed over: the picture stays as it was and is drawn again.
-    const auto record = [&](ImageResult result, FramingStep step) {
-        if (!result)
-            framing_steps_.push_back(step);
-    };
     using Kind = FramingStep::Kind;
-    if (key == u"reset") {
-        if (!work_image_.ResetImage())
+    const auto adjust = [&](const Adjustment& change, std::optional<FramingStep> step) {
+        photo_.adjust(change);
+        if (step)
+            framing_steps_.push_back(*step);
+        else
             framing_steps_.clear();
-    } else if (key == u"morebright") {
-        record(work_image_.Brightness(20), {Kind::brightness, 20});
-    } else if (key == u"lessbright") {
-        record(work_image_.Brightness(-20), {Kind::brightness, -20});
-    } else if (key == u"morecont") {
-        record(work_image_.Contrast(20), {Kind::contrast, 20});
-    } else if (key == u"lesscont") {
-        record(work_image_.Contrast(-20), {Kind::contrast, -20});
-    } else if (tint) {
-        record(work_image_.Tint(100, *tint), {Kind::tint, *tint});
-    } else if (key == u"EdgeDetect") {
-        record(work_image_.DetectEdges(), {Kind::edges, 0});
-    }
-    refresh_screen_copies();
+    };
+    if (key == u"reset")
+        adjust([](ImageComponent& image) { return image.ResetImage(); }, std::nullopt);
+    else if (key == u"morebright")
+        adjust([](ImageComponent& image) { return image.Brightness(20); }, FramingStep{Kind::brightness, 20});
+    else if (key == u"lessbright")
+        adjust([](ImageComponent& image) { return image.Brightness(-20); }, FramingStep{Kind::brightness, -20});
+    else if (key == u"morecont")
+        adjust([](ImageComponent& image) { return image.Contrast(20); }, FramingStep{Kind::contrast, 20});
+    else if (key == u"lesscont")
+        adjust([](ImageComponent& image) { return image.Contrast(-20); }, FramingStep{Kind::contrast, -20});
+    else if (tint)
+        adjust([colour = *tint](ImageComponent& image) { return image.Tint(100, colour); },
+               FramingStep{Kind::tint, *tint});
+    else if (key == u"EdgeDetect")
+        adjust([](ImageComponent& image) { return image.DetectEdges(); }, FramingStep{Kind::edges, 0});
     draw_frame_view();
 }
 
 // The tick is not consulted: every click mirrors the picture once more.
 void PicEdit::flip_Click()
 {
-    BusyPointer busy;
-    if (!work_image_.FlipImage())
-        framing_steps_.push_back({FramingStep::Kind::flip, 0});
-    refresh_screen_copies();
+    photo_.adjust([](ImageComponent& image) { return image.FlipImage(); });
+    framing_steps_.push_back({FramingStep::Kind::flip, 0});
     draw_frame_view();
 }
 

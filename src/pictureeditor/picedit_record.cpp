@@ -15,7 +15,7 @@ void PicEdit::write_framing_record(const QString& framed_path) const
     const QString path = framing_record_path(framed_path);
     std::optional<FramingRecord> record = framing_record_of(tag(orginal_));
     if (record) {
-        record->source_size = QSize(work_image_.ImageWidth(), work_image_.ImageHeight());
+        record->source_size = QSize(photo_.width(), photo_.height());
         record->window = QRectF(scroll_value(*scrollh_), scroll_value(*scrollv_), zoom_factor_ * frame_w_,
                                 zoom_factor_ * frame_h_);
         record->position_mode = tag(Frame1_).toInt();
