@@ -112,7 +112,8 @@ void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString
     // what the screen's drawing leaves, on the writing thread. A resolution
     // too fine for memory still draws at the screen's, so the content is made.
     const std::optional<QSize> fine_size = cover_image_size(app.template_doc, dots_per_inch);
-    const bool drawn_fine = !pdf && fine_size;
+    const ImageResult refused = image_drawing_refusal(fine_size, dots_per_inch);
+    const bool drawn_fine = !pdf && !refused;
     Surface surface(drawn_fine ? twips_per_pixel_at(dots_per_inch) : Surface::screen_twips_per_pixel);
     RenderContext context{app, surface, host};
     render_cover(context);
@@ -125,12 +126,14 @@ void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString
     if (pdf) {
         cover = std::make_shared<CoverSnapshot>(app, host, surface);
         write = [cover, out_path] { return save_cover_pdf(*cover, out_path); };
-    } else if (drawn_fine) {
+    } else if (refused) {
+        write = [refused] { return refused; };
+    } else if (canvas.isNull()) {
+        write = [dots_per_inch, size = *fine_size] { return not_enough_memory(dots_per_inch, size); };
+    } else {
         write = [canvas, out_path, jpeg_quality, dots_per_inch] {
             return save_cover_image(canvas, out_path, jpeg_quality, dots_per_inch);
         };
-    } else {
-        write = [dots_per_inch] { return too_large_to_draw(dots_per_inch); };
     }
     const QStringList notes = host.notes;
     const bool batch = run.batch;
