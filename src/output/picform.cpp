@@ -1,5 +1,6 @@
 #include "output/picform.h"
 
+#include "export/cover_formats.h"
 #include "export/cover_snapshot.h"
 #include "export/print_cover.h"
 #include "export/private_fonts.h"
@@ -38,14 +39,7 @@
 namespace tarvelo {
 namespace {
 
-const QString save_filter = QStringLiteral(
-    "JPEG File Interchange Format (*.jpg;*.jpeg)|*.jpg;*.jpeg"
-    "|Bitmap Image (*.bmp)|*.bmp"
-    "|Portable Png (*.png)|*.png"
-    "|PDF (*.pdf)|*.pdf");
-
 constexpr int save_resolutions[] = {96, 150, 300, 600};
-
 
 // Minimum 0, maximum the viewport less the canvas, large change the viewport,
 // small change a fifth of it, all in twips. A canvas larger than the viewport
@@ -324,8 +318,8 @@ void PicForm::reject()
 void PicForm::cmdSave_Click()
 {
     const QString last_type = remembered_setting(app_, cover_type_setting);
-    const std::optional<QString> path = dialogs().save_file(this, save_filter, last_type.isEmpty() ? "png" : last_type,
-                                                            remembered_folder(app_, cover_folder_setting));
+    const std::optional<QString> path = dialogs().save_file(
+        this, cover_save_filter(), last_type.isEmpty() ? "png" : last_type, remembered_folder(app_, cover_folder_setting));
     if (!path)
         return;
     const int dots_per_inch = saveres_->currentData().toInt();
