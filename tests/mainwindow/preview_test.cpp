@@ -170,7 +170,7 @@ TEST_F(ArticleTest, PhotosAreLookedForWhereTheLastOneCameFrom)
     open_window();
     choose_template("tall");
     answers.file_answers = {photo};
-    with_picture_editor([&] { QTest::mouseClick(window->gpic().at(3), Qt::LeftButton); },
+    with_picture_editor([&] { click_hit_area(window->gpic().at(3), Qt::LeftButton); },
                         [](PicEdit& editor) {
                             editor.findChild<QPushButton*>("loadpic")->click();
                             editor.reject();
@@ -178,7 +178,7 @@ TEST_F(ArticleTest, PhotosAreLookedForWhereTheLastOneCameFrom)
     auto files = answers.calls_of("open_file");
     restart_with_store();
     choose_template("tall");
-    QTest::mouseClick(window->gpic().at(3), Qt::LeftButton);
+    click_hit_area(window->gpic().at(3), Qt::LeftButton);
     files.push_back(answers.calls_of("open_file").at(0));
     ASSERT_EQ(files.size(), 3u);
     EXPECT_EQ(files[0].start, pictures);
