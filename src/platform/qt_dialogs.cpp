@@ -120,8 +120,7 @@ bool QtDialogs::question(QWidget* parent, const QString& text, const QString& ti
                          bool right_to_left)
 {
     QMessageBox box(box_icon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    if (right_to_left)
-        box.setLayoutDirection(Qt::RightToLeft);
+    box.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
     return box.exec() == QMessageBox::Yes;
 }
 
