@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace tarvelo {
-class HitArea;
+struct HitArea;
 class PicEdit;
 class TxtEdit;
 }  // namespace tarvelo
@@ -22,16 +22,29 @@ namespace tarvelo::test {
 // missingrecord fails as a picture missing from its database does.
 const ObjectRoutines& hit_area_routines();
 
-// Clicks the text hit area and runs `edit` on the editor it opens modally,
-// which is cancelled if `edit` leaves it open. Returns the object's Tag the
-// editor was given, empty when none opened.
-QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit);
-
 // Runs `open`, which opens the picture editor modally, and `edit` on the
 // editor once it has framed its picture; the editor is cancelled if `edit`
 // leaves it open. Returns the picture file the editor was given, empty when
 // none opened.
 QString with_picture_editor(const std::function<void()>& open, const std::function<void(PicEdit&)>& edit);
+
+// A web pane that shows nothing, so the window has its control `Web`; the
+// view inside it takes the focus, as the browser engine's does.
+class BlankWebPanes : public WebPanes {
+public:
+    explicit BlankWebPanes(QWidget* window);
+    QWidget* web() const override { return web_; }
+    void navigate_web(const QUrl&) override {}
+    void web_go_back() override {}
+    void web_go_forward() override {}
+    void set_web_visibility(const std::vector<ElementVisibility>&) override {}
+    void navigate_web2(const QUrl&) override {}
+    void read_web2_element(const QString&, std::function<void(std::optional<QString>)>) override {}
+    void delete_cache_entry(const QUrl&) override {}
+
+private:
+    QWidget* web_;
+};
 
 class ArticleTest : public ::testing::Test {
 public:
@@ -58,6 +71,12 @@ public:
     void show_tall();
     // The "tall" template shown with an unsaved edit that cannot be saved.
     void open_tall_with_an_edit_that_cannot_be_saved();
+    // Clicks the middle of the hit area on the layer that stands for it.
+    void click_hit_area(const HitArea& area, Qt::MouseButton button = Qt::LeftButton);
+    // Clicks the text hit area and runs `edit` on the editor it opens modally,
+    // which is cancelled if `edit` leaves it open. Returns the object's Tag the
+    // editor was given, empty when none opened.
+    QString click_and_edit(const HitArea& area, const std::function<void(TxtEdit&)>& edit);
     // Delivers a pointer move with no button held, as the window system does.
     static void move_pointer(QWidget* widget, const QPoint& at);
     template <typename Control>
