@@ -150,6 +150,8 @@ int main(int argc, char** argv)
             (void)decoded.LoadFile(source, reduction);
         });
         tarvelo::bench::report(reduction == 1 ? "picedit_decode_whole" : "picedit_decode_quarter", decoding, "ms");
+        if (reduction == 4)
+            tarvelo::bench::report("picedit_open_per_quarter_decode", tarvelo::bench::median(opens) / decoding, "x");
     }
     tarvelo::PicEdit& editor = *opened;
 
