@@ -7,6 +7,7 @@
 #include "render/surface.h"
 #include "widgets/busy_pointer.h"
 #include "widgets/picture_boxes.h"
+#include "widgets/remembered_folders.h"
 #include "widgets/tag.h"
 #include "widgets/twips_geometry.h"
 
@@ -74,6 +75,7 @@ ImageResult PicEdit::Paintnorm()
     BusyPointer busy;
     if (ImageResult failed = photo_.load(tag(orginal_), QSizeF(obj_w_, obj_h_)))
         return failed;
+    framing_steps_.clear();
     zoom_factor_ = 1;
     set_scroll_value(*zoom_, scroll_minimum(*zoom_));
     orginal_size_.setWidth(obj_ratio_ * orginal_size_.height());
@@ -211,7 +213,7 @@ void PicEdit::scrollv_Scroll()
 void PicEdit::loadpic_Click()
 {
     const std::optional<QString> path =
-        dialogs().open_file(this, QStringLiteral("All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif"));
+        choose_photo(this, app_, QStringLiteral("All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif"));
     if (!path || !QFileInfo(*path).isFile())
         return;
     const QString before = tag(orginal_);

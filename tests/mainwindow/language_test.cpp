@@ -58,23 +58,6 @@ bool has_hebrew(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0590 && c.unicode() <= 0x05FF; });
 }
 
-// A web pane that shows nothing, so the window has its control `Web`.
-class BlankWebPanes : public WebPanes {
-public:
-    explicit BlankWebPanes(QWidget* window) : web_(new QWidget(window)) {}
-    QWidget* web() const override { return web_; }
-    void navigate_web(const QUrl&) override {}
-    void web_go_back() override {}
-    void web_go_forward() override {}
-    void set_web_visibility(const std::vector<ElementVisibility>&) override {}
-    void navigate_web2(const QUrl&) override {}
-    void read_web2_element(const QString&, std::function<void(std::optional<QString>)>) override {}
-    void delete_cache_entry(const QUrl&) override {}
-
-private:
-    QWidget* web_;
-};
-
 // The windows of the program, each as the program makes it.
 class LanguageTest : public ArticleTest {
 public:
@@ -284,6 +267,33 @@ TEST_F(LanguageTest, QtsOwnTextsAndReadingDirectionFollowTheInterfaceLanguage)
     settings.update_Click();
     EXPECT_EQ(button_text(QDialogButtonBox::Cancel), "Abbrechen");
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// A left-to-right interface asks from the left, and the picture editor's
+// vertical bar runs down the right of the preview; in Hebrew, the left.
+TEST_F(LanguageTest, QuestionsAndThePictureEditorsBarReadInTheInterfacesDirection)
+{
+    for (const auto& [language, right_to_left] : {std::pair{"English", false}, std::pair{"Hebrew", true}}) {
+        SCOPED_TRACE(language);
+        window.reset();
+        install_store();
+        start_in(language);
+        choose_template("tall");
+        answers.calls.clear();
+        answers.question_answers = {false};
+        control<QPushButton>("deltext")->click();
+        ASSERT_EQ(answers.calls_of("question").size(), 1u);
+        EXPECT_EQ(answers.calls_of("question")[0].right_to_left, right_to_left);
+
+        PicEdit pictures(app, *window, window.get());
+        const QRect preview = pictures.orginal()->geometry();
+        const QRect bar = pictures.findChild<QWidget*>("scrollv")->geometry();
+        EXPECT_EQ(bar.top(), preview.top());
+        if (right_to_left)
+            EXPECT_LT(bar.right(), preview.left());
+        else
+            EXPECT_GT(bar.left(), preview.right());
+    }
 }
 
 TEST_F(LanguageTest, TheSettingsButtonOpensTheSettingsWindowModally)
