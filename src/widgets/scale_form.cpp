@@ -3,11 +3,13 @@
 #include "widgets/form_controls.h"
 #include "widgets/form_scale.h"
 #include "widgets/form_services.h"
+#include "widgets/screen_fit.h"
 
 #include "platform/screen.h"
 
 #include <QFont>
 #include <QWidget>
+#include <algorithm>
 
 namespace tarvelo {
 namespace {
@@ -58,9 +60,17 @@ void scale_form(QWidget& form)
     const QSize screen = screen_size(form);
     if (screen.isEmpty())
         return;
+    const QSize design = form.size();
     FormScale scale;
     scale.rx = static_cast<double>(screen.width()) / design_width;
     scale.ry = static_cast<double>(screen.height()) / design_height;
+    // A window designed as large as the screen (or larger) would reach past
+    // it with its frame: it is scaled to the room there is instead.
+    const QSize room = room_on_screen(form);
+    if (!room.isEmpty() && !design.isEmpty()) {
+        scale.rx = std::min(scale.rx, static_cast<double>(room.width()) / design.width());
+        scale.ry = std::min(scale.ry, static_cast<double>(room.height()) / design.height());
+    }
     scale.font = scale.ry * font_reduction;
 
     const std::vector<QWidget*> controls = form_controls(form);
@@ -80,12 +90,13 @@ void scale_form(QWidget& form)
         control.setFont(scaled_font(fonts[i], scale.font));
     }
 
-    const QSize design = form.size();
     scale_size_limits(form, scale);
-    // A window the program never placed is left for the window system to place.
-    if (form.testAttribute(Qt::WA_Moved))
-        form.move(scaled_pixels(form.x(), scale.rx), scaled_pixels(form.y(), scale.ry));
     form.resize(scaled_size(design, scale));
+    // A window the program never placed is left for the window system to place.
+    if (form.testAttribute(Qt::WA_Moved)) {
+        form.move(scaled_pixels(form.x(), scale.rx), scaled_pixels(form.y(), scale.ry));
+        keep_on_screen(form);
+    }
     record_form_scale(form, scale);
 }
 
