@@ -11,19 +11,20 @@ constexpr double max_cached_glyph_pixels = 64;
 
 }  // namespace
 
-bool LargeTextCache::wanted(const GdiFont& font)
+bool LargeTextCache::wanted(const GdiFont& font, double scale)
 {
-    return font.font().pixelSize() * std::sqrt(font.x_scale()) >= max_cached_glyph_pixels;
+    return font.font().pixelSize() * scale * std::sqrt(font.x_scale()) >= max_cached_glyph_pixels;
 }
 
 void LargeTextCache::draw(QPainter& painter, QPoint origin, const QString& text, const GdiFont& font, QColor colour,
-                          bool right_to_left)
+                          bool right_to_left, double scale)
 {
     // The cell and the glyphs' ink (italic and overhanging strokes), turned.
     const QFontMetricsF metrics(font.font());
     QRectF local = metrics.boundingRect(text).translated(0, font.ascent());
     local = local.united(QRectF(0, 0, metrics.horizontalAdvance(text), font.cell_height()));
-    const QRect bounds = text_transform(font).mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QTransform transform = text_transform(font) * QTransform::fromScale(scale, scale);
+    const QRect bounds = transform.mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
     // Only the part on the surface is kept: a line in a large font can
     // reach far beyond it.
     const QRect device(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
@@ -33,7 +34,8 @@ void LargeTextCache::draw(QPainter& painter, QPoint origin, const QString& text,
 
     const QString key = text + QChar(0) + font.font().key() + QChar(0) +
                         QString::number(font.x_scale(), 'g', 17) + QChar(0) +
-                        QString::number(font.angle_degrees(), 'g', 17) + QChar(0) + QString::number(colour.rgba()) +
+                        QString::number(font.angle_degrees(), 'g', 17) + QChar(0) +
+                        QString::number(scale, 'g', 17) + QChar(0) + QString::number(colour.rgba()) +
                         (right_to_left ? QStringLiteral("r") : QStringLiteral("l")) + QChar(0) +
                         QStringLiteral("%1 %2 %3 %4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
     auto entry = entries_.begin();
@@ -45,6 +47,7 @@ void LargeTextCache::draw(QPainter& painter, QPoint origin, const QString& text,
         image.fill(Qt::transparent);
         QPainter image_painter(&image);
         image_painter.translate(-shown.topLeft());
+        image_painter.scale(scale, scale);
         draw_text_at_origin(image_painter, text, font, colour, right_to_left);
         image_painter.end();
 

@@ -19,13 +19,15 @@ public:
     static constexpr size_t max_entries = 32;
     static constexpr qsizetype max_bytes = 64 << 20;
 
-    // Fonts whose glyphs Qt does not cache.
-    static bool wanted(const GdiFont& font);
+    // Fonts whose glyphs Qt does not cache, drawn `scale` device pixels to
+    // each of the font's pixels.
+    static bool wanted(const GdiFont& font, double scale);
 
     // Draws `text` as Surface::print does, with the top-left of its
-    // (unturned) character cell at `origin`, in pixels.
+    // (unturned) character cell at `origin`, in device pixels, the font
+    // enlarged by `scale`.
     void draw(QPainter& painter, QPoint origin, const QString& text, const GdiFont& font, QColor colour,
-              bool right_to_left);
+              bool right_to_left, double scale);
 
 private:
     struct Entry {

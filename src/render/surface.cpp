@@ -4,6 +4,7 @@
 #include "render/transparent_blt.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -116,20 +117,54 @@ void Surface::take_settings_of(const Surface& other)
 
 namespace {
 
-// Qt's hatches are 8 device pixels a tile whatever the painter's scale: a
-// finer surface gets the screen's tile enlarged, see-through between lines.
-QImage enlarged_hatch(QColor colour, int16_t pattern, double scale)
+bool is_hatch(int16_t pattern)
 {
-    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
-    QPainter(&tile).fillRect(tile.rect(), QBrush(colour, hatch_style(pattern)));
-    const int side = std::max(1, static_cast<int>(std::lround(8 * scale)));
-    return tile.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return pattern != fill_solid && pattern != fill_none;
 }
 
-// Line widths and hatch spacing are screen pixels, `scale` device pixels each.
-void set_shape_tools(QPainter& painter, QColor outline, int line_width, int16_t fill_pattern, QColor fill,
-                     double scale)
+// Qt's hatches are 8 device pixels a tile whatever the painter's scale, and
+// an enlarged tile prints as staircases. A finer drawing draws the screen's
+// hatch lines as lines instead: one screen pixel wide through the centres of
+// the screen pattern's pixels, 8 screen pixels apart from the paper's corner.
+void draw_hatch_lines(QPainter& painter, const QPainterPath& shape, int16_t pattern, QColor colour, double scale)
+{
+    painter.save();
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = shape.boundingRect().adjusted(-scale, -scale, scale, scale);
+    const double pitch = 8 * scale;
+    // Lines x = c (vertical), y = c (horizontal), x - y = c or x + y = c,
+    // with c = (offset + 8k) screen pixels. A diagonal is thinner, so that
+    // each row holds one pixel of it, as on screen.
+    const auto lines = [&](double offset, double width, double from, double to,
+                           const std::function<QLineF(double)>& line) {
+        painter.setPen(QPen(colour, width * scale, Qt::SolidLine, Qt::FlatCap));
+        for (double c = offset * scale + std::floor((from - offset * scale) / pitch) * pitch; c <= to; c += pitch)
+            painter.drawLine(line(c));
+    };
+    const bool horizontal = pattern == 2 || pattern == 6;
+    const bool vertical = pattern == 3 || pattern == 6;
+    const bool falling = pattern == 4 || pattern == 7;  // from top-left to bottom-right
+    const bool rising = pattern == 5 || pattern == 7;
+    if (horizontal)
+        lines(3.5, 1, area.top(), area.bottom(), [&](double y) { return QLineF(area.left(), y, area.right(), y); });
+    if (vertical)
+        lines(3.5, 1, area.left(), area.right(), [&](double x) { return QLineF(x, area.top(), x, area.bottom()); });
+    if (falling)
+        lines(0, M_SQRT1_2, area.left() - area.bottom(), area.right() - area.top(), [&](double c) {
+            return QLineF(area.top() + c, area.top(), area.bottom() + c, area.bottom());
+        });
+    if (rising)
+        lines(0, M_SQRT1_2, area.left() + area.top(), area.right() + area.bottom(), [&](double c) {
+            return QLineF(c - area.top(), area.top(), c - area.bottom(), area.bottom());
+        });
+    painter.restore();
+}
+
+// Line widths and hatch spacing are screen pixels, `scale` device pixels
+// each. `shape` is what a finer hatch is drawn into.
+void set_shape_tools(QPainter& painter, const QPainterPath& shape, QColor outline, int line_width,
+                     int16_t fill_pattern, QColor fill, double scale)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(outline, line_width * scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -140,7 +175,8 @@ void set_shape_tools(QPainter& painter, QColor outline, int line_width, int16_t 
     } else if (scale == 1) {
         painter.setBrush(QBrush(fill, hatch_style(fill_pattern)));
     } else {
-        painter.setBrush(QBrush(enlarged_hatch(fill, fill_pattern, scale)));
+        draw_hatch_lines(painter, shape, fill_pattern, fill, scale);
+        painter.setBrush(Qt::NoBrush);
     }
     // Gaps between hatch lines show what lies below.
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -151,7 +187,10 @@ void set_shape_tools(QPainter& painter, QColor outline, int line_width, int16_t 
 void Surface::draw_polygon(const QPolygon& points)
 {
     paint([&](QPainter& painter) {
-        set_shape_tools(painter, colour_from_value(line_colour), line_width_, fill_pattern_,
+        QPainterPath shape;
+        if (is_hatch(fill_pattern_) && screen_pixel_scale() != 1)
+            shape.addPolygon(QPolygonF(points));
+        set_shape_tools(painter, shape, colour_from_value(line_colour), line_width_, fill_pattern_,
                         colour_from_value(fill_colour), screen_pixel_scale());
         painter.drawPolygon(points);
     });
@@ -160,9 +199,12 @@ void Surface::draw_polygon(const QPolygon& points)
 void Surface::draw_ellipse(QPointF centre, double x_radius, double y_radius, int32_t outline_colour)
 {
     paint([&](QPainter& painter) {
-        set_shape_tools(painter, colour_from_value(outline_colour), line_width_, fill_pattern_,
-                        colour_from_value(fill_colour), screen_pixel_scale());
         const double scale = 1 / twips_per_pixel_;
+        QPainterPath shape;
+        if (is_hatch(fill_pattern_) && screen_pixel_scale() != 1)
+            shape.addEllipse(centre * scale, x_radius * scale, y_radius * scale);
+        set_shape_tools(painter, shape, colour_from_value(outline_colour), line_width_, fill_pattern_,
+                        colour_from_value(fill_colour), screen_pixel_scale());
         painter.drawEllipse(centre * scale, x_radius * scale, y_radius * scale);
     });
 }
@@ -197,10 +239,10 @@ void Surface::draw_masked(const QImage& picture, QPoint corner, int32_t tint, do
 
 std::optional<int32_t> Surface::font_height(double size_points) const
 {
-    if (!round_to_int32(size_points * -20 / twips_per_pixel_))
+    if (!round_to_int32(size_points * -20 / screen_twips_per_pixel))
         return std::nullopt;
     const double capped = std::clamp(size_points, -max_font_points, max_font_points);
-    return round_to_int32(capped * -20 / twips_per_pixel_);
+    return round_to_int32(capped * -20 / screen_twips_per_pixel);
 }
 
 std::optional<GdiFont> Surface::own_font() const
@@ -219,12 +261,12 @@ std::optional<GdiFont> Surface::own_font() const
 
 double Surface::text_width(const QString& text, const GdiFont& gdi_font) const
 {
-    return gdi_font.text_width(text) * twips_per_pixel_;
+    return gdi_font.text_width(text) * screen_twips_per_pixel;
 }
 
 double Surface::text_height(const GdiFont& gdi_font) const
 {
-    return gdi_font.cell_height() * twips_per_pixel_;
+    return gdi_font.cell_height() * screen_twips_per_pixel;
 }
 
 void Surface::print(const QString& text, const GdiFont& gdi_font)
@@ -234,11 +276,13 @@ void Surface::print(const QString& text, const GdiFont& gdi_font)
     current_x += width;
     paint([&](QPainter& painter) {
         // A page keeps its text as text, so it stays sharp and can be searched.
-        if (!page_ && LargeTextCache::wanted(gdi_font)) {
+        const double scale = screen_pixel_scale();
+        if (!page_ && LargeTextCache::wanted(gdi_font, scale)) {
             large_text_.draw(painter, QPoint(to_pixels(page_x), to_pixels(current_y)), text, gdi_font,
-                             colour_from_value(text_colour), right_to_left);
+                             colour_from_value(text_colour), right_to_left, scale);
         } else {
             painter.translate(page_x / twips_per_pixel_, current_y / twips_per_pixel_);
+            painter.scale(scale, scale);
             draw_text_at_origin(painter, text, gdi_font, colour_from_value(text_colour), right_to_left);
         }
     });

@@ -95,8 +95,11 @@ public:
     // Font sizes beyond the height of the largest paper are drawn at it: a
     // larger glyph cannot be seen whole on any cover.
     static constexpr double max_font_points = max_paper_twips / 20.0;
-    // The GDI height (negative: of the characters) of a font of that many
-    // points; empty when it does not fit 32 bits.
+    // Fonts are made and measured at the screen's size and drawn enlarged,
+    // so a finer drawing breaks, narrows and places its lines exactly as
+    // the screen does.
+    // The GDI height in screen pixels (negative: of the characters) of a
+    // font of that many points; empty when it does not fit 32 bits.
     std::optional<int32_t> font_height(double size_points) const;
     // The surface's own font as a GDI font of natural width; empty when its
     // size is out of range.

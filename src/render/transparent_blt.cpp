@@ -31,11 +31,16 @@ QImage masked_picture(const QImage& bitmap, int32_t tint)
     QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
     const QRgb tint_mask = colour_from_value(tint).rgb() | 0xFF000000u;
+    // See-through pixels carry the tint's colour: a PDF viewer smooths the
+    // colours and the transparency of a picture apart, so the colour under
+    // the transparency shows as a fringe round the art, which is mostly the
+    // tint itself (white art on the key).
+    const QRgb see_through = tint_mask & 0x00FFFFFFu;
     for (int row = 0; row < masked.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
         for (int column = 0; column < masked.width(); ++column) {
             const QRgb pixel = line[column] & 0x00FFFFFFu;
-            line[column] = pixel == key ? 0u : (pixel | 0xFF000000u) & tint_mask;
+            line[column] = pixel == key ? see_through : (pixel | 0xFF000000u) & tint_mask;
         }
     }
     return masked;

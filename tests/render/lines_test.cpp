@@ -276,7 +276,7 @@ TEST(LargeTextCache, DrawsWhatDirectDrawingDrawsAndReusesIt)
         spec.face = "Liberation Serif";
         spec.italic = true;
         const GdiFont font = GdiFont(spec).with_width(30);
-        ASSERT_TRUE(LargeTextCache::wanted(font));
+        ASSERT_TRUE(LargeTextCache::wanted(font, 1));
 
         QImage direct(600, 400, QImage::Format_RGB32);
         direct.fill(Qt::white);
@@ -290,7 +290,7 @@ TEST(LargeTextCache, DrawsWhatDirectDrawingDrawsAndReusesIt)
         LargeTextCache cache;
         for (QImage* image : {&cached, &cached_again}) {
             QPainter painter(image);
-            cache.draw(painter, QPoint(50, 200), "Wavy", font, Qt::darkBlue, false);
+            cache.draw(painter, QPoint(50, 200), "Wavy", font, Qt::darkBlue, false, 1);
         }
         EXPECT_EQ(cached, cached_again);
         ASSERT_NE(direct, QImage(600, 400, QImage::Format_RGB32));
@@ -327,17 +327,17 @@ TEST(LargeTextCache, LineReachingBeyondTheSurfaceKeepsOnlyWhatIsOnIt)
     LargeTextCache part_cache;
     {
         QPainter painter(&whole);
-        whole_cache.draw(painter, origin, "WWWWW", font, Qt::black, false);
+        whole_cache.draw(painter, origin, "WWWWW", font, Qt::black, false, 1);
     }
     {
         QPainter painter(&part);
-        part_cache.draw(painter, origin - part_offset, "WWWWW", font, Qt::black, false);
+        part_cache.draw(painter, origin - part_offset, "WWWWW", font, Qt::black, false, 1);
     }
     EXPECT_EQ(part, whole.copy(QRect(part_offset, part.size())));
     EXPECT_NE(part, QImage(part.size(), part.format()));
     // Nothing of a line wholly off the surface is drawn or kept.
     QPainter painter(&part);
-    part_cache.draw(painter, QPoint(5000, 5000), "WWWWW", font, Qt::red, false);
+    part_cache.draw(painter, QPoint(5000, 5000), "WWWWW", font, Qt::red, false, 1);
 }
 
 TEST(FontSize, SizesBeyondTheLargestPaperAreCappedAndOverflowsRefused)
@@ -360,9 +360,9 @@ TEST(LargeTextCache, BodyTextIsDrawnDirectly)
     GdiFontSpec spec;
     spec.height = -63;
     spec.face = "Liberation Sans";
-    EXPECT_FALSE(LargeTextCache::wanted(GdiFont(spec)));
+    EXPECT_FALSE(LargeTextCache::wanted(GdiFont(spec), 1));
     spec.height = -80;
-    EXPECT_FALSE(LargeTextCache::wanted(GdiFont(spec).with_width(1)));  // narrowed below the limit
+    EXPECT_FALSE(LargeTextCache::wanted(GdiFont(spec).with_width(1), 1));  // narrowed below the limit
 }
 
 using WrapText = test::DrawingFixture;
