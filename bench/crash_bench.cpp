@@ -1,9 +1,10 @@
 // The long kill test: a process saving the store, the settings, a framed
-// picture and cover images is killed 1,000 times at random moments; every
-// file must stay whole.
+// picture and cover images and adding pictures to a picture database is
+// killed 1,000 times at random moments; every file must stay whole.
 #include "bench_timer.h"
 #include "export/save_cover_image.h"
 #include "support/kill_test.h"
+#include "support/picture_db_kill_writer.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
                            (void)framed.SetFormat(static_cast<int16_t>(tarvelo::ImageFormat::jpeg));
                            (void)framed.SaveFile(folder.filePath("framed.jpg"));
                        }});
+    // As tarvelo-picdb adds a picture; the program must read the database after every kill.
+    writers.push_back(tarvelo::test::picture_db_writer(folder.filePath("trvdb.sqlite")));
     const tarvelo::test::KillTestResult result = tarvelo::test::run_kill_test(writers, 1000, 2026);
     tarvelo::bench::report("crash_kills", result.kills, "kills");
     tarvelo::bench::report("crash_files_replaced_between_kills", result.replaced, "files");

@@ -1,7 +1,8 @@
 // A cover of many objects drawn as tarvelo-render draws it, first drawing of
 // a fresh version included: the cost per object must not grow with the
-// number of objects before it.
+// number of objects before it. Also one star reaching far off the paper.
 #include "bench_timer.h"
+#include "far_star.h"
 #include "program_folder.h"
 #include "model/document_store.h"
 #include "model/xml_file.h"
@@ -92,5 +93,6 @@ int main(int argc, char** argv)
             tarvelo::bench::report("objects_text_100000_over_10000", ms / ten_thousand, "times");
     }
     tarvelo::bench::report("objects_mixed_10000", draw_ms(program_folder, 10000, true), "ms");
+    tarvelo::bench::report("objects_far_star", tarvelo::bench::far_star_ms(program_folder), "ms");
     return 0;
 }

@@ -32,6 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2, fonts-dejavu-core, fonts-comfortaa, culmus, fonts-roboto-unhinted, fonts-kristi, "
     "qt6-image-formats-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The spelling dictionaries of the interface languages: without one, its
+# language's words are simply not underlined.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, hunspell-en-us, hunspell-he, hunspell-fr, hunspell-es, hunspell-de-de")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

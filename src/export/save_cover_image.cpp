@@ -36,9 +36,18 @@ ImageResult save_cover_image(const QImage& canvas, const QString& path, std::opt
 ImageResult save_cover_drawn_at(CoverSnapshot& cover, double dots_per_inch, const QString& path,
                                 std::optional<int32_t> jpeg_quality)
 {
+    const std::optional<QSize> size = cover.image_size(dots_per_inch);
+    if (!size)
+        return ImageError{QStringLiteral("The cover is too large to draw at %1 dpi").arg(dots_per_inch)};
+    if (size->isEmpty())
+        return ImageError{QStringLiteral("The template's paper has no size: its dimension needs a width and a "
+                                         "height above 0 twips")};
     const QImage drawn = cover.draw_image(dots_per_inch);
     if (drawn.isNull())
-        return ImageError{QStringLiteral("The cover is too large to draw at %1 dpi").arg(dots_per_inch)};
+        return ImageError{QStringLiteral("There is not enough memory to draw the cover at %1 dpi (%2 x %3 pixels)")
+                              .arg(dots_per_inch)
+                              .arg(size->width())
+                              .arg(size->height())};
     return save_cover_image(drawn, path, jpeg_quality, dots_per_inch);
 }
 

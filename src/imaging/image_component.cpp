@@ -4,6 +4,7 @@
 #include "imaging/opacity.h"
 #include "imaging/picture_reader.h"
 #include "imaging/png_writer.h"
+#include "model/bounded_file.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -143,9 +144,9 @@ ImageResult ImageComponent::decode_from(QImageReader& reader)
 
 ImageResult ImageComponent::LoadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return error(file.errorString());
+    QFile file;
+    if (std::optional<QString> refused = open_regular_file(file, path, max_picture_file_bytes))
+        return error(*refused);
     QImageReader reader(&file);
     read_png_directly(reader, file);
     return decode_from(reader);
@@ -166,6 +167,10 @@ ImageResult ImageComponent::LoadFromPicture(const QImage& picture)
     if (picture.isNull())
         return error(QStringLiteral("The picture is empty"));
     image_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image_.isNull())
+        return error(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels")
+                         .arg(picture.width())
+                         .arg(picture.height()));
     loaded_ = image_;
     fill_colour_ = 0xFFFFFF;
     return {};

@@ -1,5 +1,7 @@
 #include "imaging/picture_reader.h"
 
+#include "model/bounded_file.h"
+
 #include <QByteArrayView>
 #include <QFile>
 
@@ -15,8 +17,8 @@ void read_png_directly(QImageReader& reader, QIODevice& device)
 
 QImage read_picture_file(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (open_regular_file(file, path, max_picture_file_bytes))
         return QImage();
     QImageReader reader(&file);
     read_png_directly(reader, file);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/template_list.h"
 #include "mainwindow/window_pictures.h"
+#include "spelling/spell_checker.h"
 #include "widgets/after_first_paint.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ void ProgramWindow::show()
     after_first_paint(article_, &pictures_, [this] {
         QApplication::setWindowIcon(program_icon(app_.program_folder));
         pictures_.start();
+        // Ready by the time a text is first edited.
+        spell_checker(app_.appdata_dir).prepare(latin_dictionary_for(app_.interface_lang));
     });
     article_.show();
 }

@@ -34,6 +34,17 @@ std::string obj_predicate(int object_num)
     return "[@obj='" + std::to_string(object_num) + "']";
 }
 
+// A name outside XML's rules that the store's own reader took from a file
+// (`a×b`) is read back the same, so saving it keeps the entry and its
+// versions as the file had them.
+bool reads_back(std::string_view name)
+{
+    pugi::xml_document doc;
+    const std::string text = "<" + std::string(name) + "/>";
+    return doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) &&
+           std::string_view(doc.document_element().name()) == name;
+}
+
 }  // namespace
 
 bool is_valid_xml_name(std::string_view name)
@@ -105,7 +116,7 @@ StoreLoadResult load_store(AppState& app, const std::string& template_id)
 StoreSaveResult save_store(AppState& app)
 {
     for (pugi::xml_node entry : app.textdata_doc.child("data").children())
-        if (entry.type() == pugi::node_element && !is_valid_xml_name(entry.name()))
+        if (entry.type() == pugi::node_element && !is_valid_xml_name(entry.name()) && !reads_back(entry.name()))
             return {false, QStringLiteral("The store holds an invalid element name \"%1\".")
                                .arg(QString::fromUtf8(entry.name()))};
     if (app.textdata_unreadable) {

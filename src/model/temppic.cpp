@@ -28,6 +28,22 @@ QString find_temppic_file(const QString& program_folder, const QString& appdata_
     return {};
 }
 
+bool temppic_name_taken(const QString& program_folder, const QString& appdata_dir, const QString& folder,
+                        const QString& name)
+{
+    if (!is_bare_picture_name(name))
+        return true;
+    for (const QString& candidate : {folder, program_folder.isEmpty() ? QString() : temppic_folder(program_folder),
+                                     appdata_dir.isEmpty() ? QString() : temppic_folder(appdata_dir)}) {
+        if (candidate.isEmpty())
+            continue;
+        const QFileInfo entry(QDir(candidate).filePath(name));
+        if (entry.exists() || entry.isSymLink())
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 // Asked of the folder itself: permission bits say nothing of a read-only

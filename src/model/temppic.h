@@ -13,6 +13,12 @@ bool is_bare_picture_name(const QString& name);
 // the name is not bare.
 QString find_temppic_file(const QString& program_folder, const QString& appdata_dir, const QString& name);
 
+// Whether a new framed picture may not take `name`: something of that name
+// is in `folder` (where it is to be written) or in either temppic. Any entry
+// counts, a link (dangling or not) included, so nothing is written through one.
+bool temppic_name_taken(const QString& program_folder, const QString& appdata_dir, const QString& folder,
+                        const QString& name);
+
 // The temppic that framed pictures are written to: the program folder's when
 // it can be made and written, else the workspace's; empty when neither can.
 QString framed_picture_folder(const QString& program_folder, const QString& appdata_dir);

@@ -1,5 +1,6 @@
 #include "model/xml_file.h"
 
+#include "model/bounded_file.h"
 #include "model/text_encoding.h"
 #include "model/xml_serializer.h"
 
@@ -114,12 +115,10 @@ XmlLoadResult parse_buffer(pugi::xml_document& doc, const void* data, size_t siz
 XmlLoadResult load_xml_file(pugi::xml_document& doc, const QString& path, bool keep_layout)
 {
     doc.reset();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {false, file.errorString()};
+    const FileBytes read = read_bounded_file(path, max_xml_file_bytes);
+    if (!read.bytes)
+        return {false, read.error};
+    const QByteArray& bytes = *read.bytes;
 
     const std::string encoding = has_unicode_signature(bytes) ? std::string() : declared_encoding(bytes);
     if (is_utf_family(encoding))

@@ -26,8 +26,7 @@ ImageResult PicEdit::write_framed_picture(QString& name)
                                          "the workspace.")};
     // A bare name is looked up in both temppic folders, so it must be new to both.
     name = framed_picture_name(tag(orginal_), [&](const QString& candidate) {
-        return QFileInfo::exists(QDir(folder).filePath(candidate)) ||
-               !find_temppic_file(app_.program_folder, app_.appdata_dir, candidate).isEmpty();
+        return temppic_name_taken(app_.program_folder, app_.appdata_dir, folder, candidate);
     });
     if (name.isEmpty())
         return ImageError{QStringLiteral("There is no free file name left in %1.").arg(folder)};

@@ -1,6 +1,7 @@
 #include "render/isolated_call.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <csignal>
 #include <poll.h>
@@ -22,6 +23,15 @@ bool write_all(int fd, const char* data, qsizetype size)
     return true;
 }
 
+void pass_on(std::FILE* child_errors)
+{
+    std::rewind(child_errors);
+    char buffer[4096];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, child_errors)) > 0)
+        std::fwrite(buffer, 1, count, stderr);
+}
+
 }  // namespace
 
 std::optional<QByteArray> run_isolated(const std::function<QByteArray()>& work, int timeout_ms)
@@ -29,10 +39,14 @@ std::optional<QByteArray> run_isolated(const std::function<QByteArray()>& work, 
     int ends[2];
     if (pipe(ends) != 0)
         return std::nullopt;
+    // An unnamed file: a pipe for it could fill up and stall the child.
+    std::FILE* child_errors = std::tmpfile();
     const pid_t child = fork();
     if (child < 0) {
         close(ends[0]);
         close(ends[1]);
+        if (child_errors)
+            std::fclose(child_errors);
         return std::nullopt;
     }
     if (child == 0) {
@@ -41,6 +55,8 @@ std::optional<QByteArray> run_isolated(const std::function<QByteArray()>& work, 
         for (int fatal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             signal(fatal, SIG_DFL);
         close(ends[0]);
+        if (child_errors)
+            dup2(fileno(child_errors), STDERR_FILENO);
         const QByteArray result = work();
         // _exit: the parent's exit handlers and buffers are not the child's to run.
         _exit(write_all(ends[1], result.constData(), result.size()) ? 0 : 1);
@@ -70,7 +86,13 @@ std::optional<QByteArray> run_isolated(const std::function<QByteArray()>& work, 
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const bool failed = !finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    if (child_errors) {
+        if (failed)
+            pass_on(child_errors);
+        std::fclose(child_errors);
+    }
+    if (failed)
         return std::nullopt;
     return received;
 }

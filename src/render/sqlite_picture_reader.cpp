@@ -3,14 +3,21 @@
 #include "render/picture_readers.h"
 #include "render/sqlite_handles.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace tarvelo {
 namespace {
 
-DbImageBytes failure(sqlite3* db)
+// A write killed half-way leaves a journal that only a connection with write
+// access can roll back; read only, SQLite just refuses.
+QString read_error(sqlite3* db, const QString& path)
 {
-    return {std::nullopt, sqlite_error(db)};
+    if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK)
+        return QStringLiteral("%1 was left half-changed by an interrupted write (its journal %2 is still there); "
+                              "\"tarvelo-picdb create\" on it finishes the repair and keeps every picture")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path + "-journal"));
+    return sqlite_error(db);
 }
 
 QString text_argument(sqlite3_value* value)
@@ -41,14 +48,14 @@ DbImageBytes read_sqlite_picture(const QString& path, const char* table_name, co
 {
     SqliteDatabase db;
     if (!open_read_only(path, db))
-        return failure(db.get());
+        return {std::nullopt, read_error(db.get(), path)};
     sqlite3_create_function(db.get(), "title_matches", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             title_matches_function, nullptr, nullptr);
 
     const QByteArray query = QByteArray("SELECT * FROM ") + table_name + " WHERE title_matches(Title, ?1)";
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db.get(), query.constData(), -1, &prepared, nullptr) != SQLITE_OK)
-        return failure(db.get());
+        return {std::nullopt, read_error(db.get(), path)};
     SqliteStatement statement(prepared);
     const QByteArray title_text = title.toUtf8();
     sqlite3_bind_text(statement.get(), 1, title_text.constData(), static_cast<int>(title_text.size()),
@@ -69,7 +76,7 @@ DbImageBytes read_sqlite_picture(const QString& path, const char* table_name, co
     case SQLITE_DONE:
         return {std::nullopt, QString::fromLatin1(no_record_data)};
     default:
-        return failure(db.get());
+        return {std::nullopt, read_error(db.get(), path)};
     }
 }
 
@@ -77,11 +84,11 @@ DbPictureRows list_sqlite_pictures(const QString& path, const char* table_name)
 {
     SqliteDatabase db;
     if (!open_read_only(path, db))
-        return {std::nullopt, QStringLiteral("%1: %2").arg(path, sqlite_error(db.get()))};
+        return {std::nullopt, QStringLiteral("%1: %2").arg(path, read_error(db.get(), path))};
     const QByteArray query = QByteArray("SELECT Title, length(image) FROM ") + table_name;
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db.get(), query.constData(), -1, &prepared, nullptr) != SQLITE_OK)
-        return {std::nullopt, sqlite_error(db.get())};
+        return {std::nullopt, read_error(db.get(), path)};
     SqliteStatement statement(prepared);
     QList<DbPictureRow> rows;
     int status;
@@ -91,7 +98,7 @@ DbPictureRows list_sqlite_pictures(const QString& path, const char* table_name)
                      sqlite3_column_int64(statement.get(), 1)});
     }
     if (status != SQLITE_DONE)
-        return {std::nullopt, sqlite_error(db.get())};
+        return {std::nullopt, read_error(db.get(), path)};
     return {std::move(rows), QString()};
 }
 

@@ -1,6 +1,7 @@
 #include "render/surface.h"
 
 #include "model/conversions.h"
+#include "render/polygon_clip.h"
 #include "render/transparent_blt.h"
 
 #include <QPainter>
@@ -186,13 +187,22 @@ void set_shape_tools(QPainter& painter, const QPainterPath& shape, QColor outlin
 
 void Surface::draw_polygon(const QPolygon& points)
 {
+    // Beyond this margin an outline cannot reach the paper, even with the
+    // longest mitre of its corners.
+    const double margin = (4.0 * line_width_ + 2) * screen_pixel_scale();
+    const QRectF bounds = QRectF(0, 0, to_pixels(width_twips_), to_pixels(height_twips_))
+                              .adjusted(-margin, -margin, margin, margin);
+    const bool within = bounds.contains(QRectF(points.boundingRect()));
     paint([&](QPainter& painter) {
         QPainterPath shape;
         if (is_hatch(fill_pattern_) && screen_pixel_scale() != 1)
             shape.addPolygon(QPolygonF(points));
         set_shape_tools(painter, shape, colour_from_value(line_colour), line_width_, fill_pattern_,
                         colour_from_value(fill_colour), screen_pixel_scale());
-        painter.drawPolygon(points);
+        if (within)
+            painter.drawPolygon(points);
+        else
+            painter.drawPolygon(clip_polygon(QPolygonF(points), bounds));
     });
 }
 

@@ -3,6 +3,8 @@
 
 #include "model/conversions.h"
 #include "render/text_objects.h"
+#include "spelling/spell_checker.h"
+#include "texteditor/editor_spelling.h"
 #include "texteditor/line_box.h"
 #include "texteditor/multi_line_box.h"
 #include "texteditor/toolbar_icons.h"
@@ -140,6 +142,9 @@ void TxtEdit::build_controls()
 
     build_txtbar();
     build_bottom_panel();
+    spelling_ = new EditorSpelling(spell_checker(app_.appdata_dir), latin_dictionary_for(app_.interface_lang), *this);
+    spelling_->attach(*first);
+    spelling_->attach(*multi_);
 
     connect(first, &LineBox::got_focus, this, &TxtEdit::txtwrit_GotFocus);
     connect(first, &LineBox::got_focus, this, &TxtEdit::scroll_to_line);
@@ -392,6 +397,7 @@ void TxtEdit::add_line_controls(int index)
     connect(box, &LineBox::got_focus, this, &TxtEdit::scroll_to_line);
     connect(box, &LineBox::enter_pressed, this, &TxtEdit::txtwrit_KeyDown);
     connect(box, &LineBox::edited, this, &TxtEdit::txtwrit_Change);
+    spelling_->attach(*box);
 
     // A new element takes the settings of element 0.
     auto* tick = make_control<QCheckBox>(Checkk_[0]->parentWidget(), "Checkk", Checkk_[0]->geometry());

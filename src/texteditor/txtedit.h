@@ -27,6 +27,7 @@ class QToolBar;
 
 namespace tarvelo {
 
+class EditorSpelling;
 class LineBox;
 struct ObjectPlace;
 
@@ -135,6 +136,7 @@ private:
     QLabel* hesber_ = nullptr;
     QFrame* tkContainer1_ = nullptr;
     QFrame* tkContainer2_ = nullptr;
+    EditorSpelling* spelling_ = nullptr;
 };
 
 }  // namespace tarvelo

@@ -8,9 +8,12 @@
 #include "widgets/language_file.h"
 #include "widgets/language_keys.h"
 
+#include "model/bounded_file.h"
 #include "model/edition_settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QWidget>
 
@@ -48,11 +51,15 @@ void apply_entry(QWidget& form, const QString& entry)
 
 QStringList language_entries(const QString& path, const QString& section)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileBytes read = read_bounded_file(path, max_language_file_bytes);
+    if (!read.bytes) {
+        if (QFileInfo::exists(path))
+            qWarning("The language file %s is not read: %s", qPrintable(QDir::toNativeSeparators(path)),
+                     qPrintable(read.error));
         return {};
+    }
     const bool hebrew_edition = QCoreApplication::applicationName() == QLatin1String(hebrew_edition_title);
-    return read_language_section(decode_language_text(file.readAll(), hebrew_edition), section);
+    return read_language_section(decode_language_text(*read.bytes, hebrew_edition), section);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "imaging/image_component.h"
 #include "imaging/picture_reader.h"
+#include "model/bounded_file.h"
+#include "support/hostile_files.h"
 #include "support/test_files.h"
 
 #include <QBuffer>
@@ -56,6 +58,18 @@ TEST(PictureReader, DecodesAsQImageDoes)
     EXPECT_EQ(read.format(), QImage(path).format());
     EXPECT_EQ(read, QImage(path));
     EXPECT_TRUE(read_picture_file(folder.filePath("missing.png")).isNull());
+}
+
+TEST(PictureReader, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    QTemporaryDir folder;
+    for (const test::HostileFile& file : test::hostile_files(folder.path(), "photo.jpg", max_picture_file_bytes)) {
+        EXPECT_TRUE(read_picture_file(file.path).isNull()) << file.kind;
+        ImageComponent image;
+        const ImageResult loaded = image.LoadFile(file.path);
+        ASSERT_TRUE(loaded) << file.kind;
+        EXPECT_FALSE(loaded->description.isEmpty()) << file.kind;
+    }
 }
 
 }  // namespace

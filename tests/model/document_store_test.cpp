@@ -270,6 +270,27 @@ TEST_F(StoreFixture, InvalidTemplateIdKeepsNoContentAndNeverWritesABadFile)
         EXPECT_TRUE(is_valid_xml_name(id)) << id;
 }
 
+TEST_F(StoreFixture, AnEntryTheReaderTookIsSavedBackWithItsVersions)
+{
+    // Outside XML's name rules, yet read: it must not block the saves of every other template.
+    test::write_file(app.textdata_path, "<data><a×b><girsa><text obj='1'>kept one</text></girsa>"
+                                        "<girsa><text obj='1'>kept two</text></girsa></a×b>"
+                                        "<t><girsa/></t></data>");
+    ASSERT_TRUE(load_store(app, "t").ok);
+    select_version(app.textdata_doc, "t", 1).append_child("text").text().set("edited");
+    ASSERT_TRUE(save_store(app).ok);
+
+    pugi::xml_document reread;
+    ASSERT_TRUE(load_xml_file(reread, app.textdata_path, true).ok);
+    EXPECT_STREQ(reread.select_node("//girsa[2]/text").node().child_value(), "kept two");
+    EXPECT_STREQ(reread.child("data").child("t").child("girsa").child_value("text"), "edited");
+    EXPECT_EQ(reread.child("data").first_child().name(), std::string("a×b"));
+
+    // A name no reader could take back is still refused.
+    app.textdata_doc.child("data").append_child("a b");
+    EXPECT_FALSE(save_store(app).ok);
+}
+
 TEST_F(StoreFixture, FailedSaveSaysWhy)
 {
     load_store(app, "t");

@@ -1,8 +1,12 @@
 #include "model/template_file.h"
 
+#include "model/bounded_file.h"
+#include "support/hostile_files.h"
 #include "support/test_files.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace tarvelo;
 
@@ -25,4 +29,16 @@ TEST(TemplateFile, UnparsableFileGivesTheEmptyTemplate)
     EXPECT_FALSE(load_template(doc, test::test_data("no-such-file.xml")).ok);
     EXPECT_FALSE(doc.select_node("template/objects"));
     EXPECT_EQ(template_id(doc), "");
+}
+
+TEST(TemplateFile, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    QTemporaryDir folder;
+    for (const test::HostileFile& file : test::hostile_files(folder.path(), "cover.xml", max_xml_file_bytes)) {
+        pugi::xml_document doc;
+        const XmlLoadResult read = load_template(doc, file.path);
+        EXPECT_FALSE(read.ok) << file.kind;
+        EXPECT_TRUE(read.error.contains(file.kind == std::string("sparse file") ? "larger than 256 MB" : "regular"))
+            << file.kind << ": " << read.error.toStdString();
+    }
 }

@@ -71,6 +71,23 @@ TEST_F(PicEditTest, ACommitWritesTheFramedJpegRecordsItsNameAndRedrawsTheCover)
     EXPECT_EQ(read_file(host.folder + "/cat.jpg"), first);
 }
 
+TEST_F(PicEditTest, ALinkInTemppicIsATakenNameAndNothingIsWrittenThroughIt)
+{
+    const QString source = write_picture("cat.jpg", quadrants(900, 900));
+    const QString elsewhere = root.filePath("elsewhere");
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(temppic_folder(app.appdata_dir));
+    write_file(elsewhere + "/kept.jpg", "someone else's file");
+    ASSERT_TRUE(QFile::link(elsewhere + "/missing.jpg", host.folder + "/cat.jpg"));
+    ASSERT_TRUE(QFile::link(elsewhere + "/kept.jpg", host.folder + "/cat_new.jpg"));
+    ASSERT_TRUE(QFile::link(elsewhere + "/gone.jpg", temppic_folder(app.appdata_dir) + "/cat_new2.jpg"));
+    open_editor(source);
+    editor->findChild<QPushButton*>("putpic")->click();
+    EXPECT_EQ(stored_picture(), "cat_new3.jpg");
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList({"kept.jpg"}));
+    EXPECT_EQ(read_file(elsewhere + "/kept.jpg"), "someone else's file");
+}
+
 TEST_F(PicEditTest, TheCommittedPictureHasTheObjectsPixelSizeWhateverTheFraming)
 {
     use_object(4515, 2985);  // 301 x 199 pixels

@@ -2,7 +2,12 @@
 // with memory bounded by the paper.
 #include "drawing_fixture.h"
 #include "render/render_cover.h"
+#include "render/shape_geometry.h"
 
+#include <QPainter>
+#include <QPicture>
+
+#include <algorithm>
 #include <string>
 
 using namespace tarvelo;
@@ -13,7 +18,7 @@ const QColor paper_colour(243, 232, 226);
 const QColor placeholder_background(236, 236, 236);
 
 struct HostileSizes : test::DrawingFixture {
-    void draw(const std::string& objects, int paper_height = 6000)
+    void load(const std::string& objects, int paper_height = 6000)
     {
         load_xml_string(app.template_doc,
                         "<template id='t'><paper><align>ltr</align></paper><dimension width='6000' height='" +
@@ -21,6 +26,11 @@ struct HostileSizes : test::DrawingFixture {
                         false);
         load_xml_string(app.textdata_doc, "<data><t><girsa/></t></data>", false);
         host.template_id_value = "t";
+    }
+
+    void draw(const std::string& objects, int paper_height = 6000)
+    {
+        load(objects, paper_height);
         render_cover(context);
         ASSERT_EQ(surface.image().size(), QSize(400, surface.to_pixels(paper_height)));
     }
@@ -88,6 +98,59 @@ TEST_F(HostileSizes, HugeFontsAreDrawnAtTheLargestSize)
     // A size that does not fit a font draws nothing, as a line does.
     draw(text_line("1e12", "full"));
     EXPECT_EQ(pixel(200, 200), paper_colour);
+}
+
+TEST_F(HostileSizes, StarFarOffThePaperReachesThePainterCutToTheMargin)
+{
+    // Inner corners 32768 times the outer radius away: millions of pixels.
+    const std::string star = "<object num='1' objtype='polygon'><objdim left='2000' top='2000' width='1500' "
+                             "height='1500'/><polyparam pinot='5' size='-32768'/><fillcolor>255</fillcolor></object>";
+    QPicture recorded;
+    QPainter page(&recorded);
+    surface.draw_onto_page(&page);
+    load(star);
+    render_cover(context);
+    page.end();
+    EXPECT_TRUE(QRect(-50, -50, 500, 500).contains(recorded.boundingRect())) << recorded.boundingRect().width();
+}
+
+TEST(PolygonCut, LeavesThePixelsOnThePaperAsTheWholePolygonDraws)
+{
+    // A star reaching hundreds of pixels off a 400-pixel paper, against the
+    // same star moved whole onto a paper large enough to hold it.
+    const auto points = star_points(Box{2250, 2250, 1500, 1500}, 7, -14.f);
+    ASSERT_TRUE(points);
+    QPolygon star;
+    for (const QPointF& point : *points)
+        star.append((point / Surface::screen_twips_per_pixel).toPoint());
+    auto drawn = [](int paper_twips, const QPolygon& polygon) {
+        Surface surface;
+        surface.set_width_twips(paper_twips);
+        surface.set_height_twips(paper_twips);
+        surface.clear();
+        surface.set_line_width(3);
+        surface.line_colour = 0xff;
+        surface.fill_colour = 0xff0000;
+        surface.set_fill_pattern(fill_solid);
+        surface.draw_polygon(polygon);
+        return surface.image();
+    };
+    const int shift = 600;
+    const QImage whole = drawn(32000, star.translated(shift, shift)).copy(shift, shift, 400, 400);
+    const QImage cut = drawn(6000, star);
+    ASSERT_FALSE(QRect(-100, -100, 600, 600).contains(star.boundingRect()));
+    ASSERT_TRUE(QRect(-shift, -shift, 2000, 2000).contains(star.boundingRect()));
+    // The cut edges run where the whole ones do: only the rasteriser's
+    // rounding of their smoothed rims moves, by a few levels of 255.
+    int largest_change = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const QRgb a = cut.pixel(x, y);
+            const QRgb b = whole.pixel(x, y);
+            largest_change = std::max({largest_change, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(largest_change, 4);
 }
 
 }  // namespace

@@ -110,11 +110,12 @@ KillTestResult run_kill_test(const std::vector<KilledWriter>& writers, int kills
             const QByteArray bytes = read_file(writers[i].path);
             result.replaced += bytes != last_seen[i];
             last_seen[i] = bytes;
-            if (bytes != contents[i][0] && bytes != contents[i][1])
-                result.damaged << QStringLiteral("%1 after kill %2: %3 bytes")
-                                      .arg(writers[i].path)
-                                      .arg(kill_number + 1)
-                                      .arg(bytes.size());
+            const QString wrong = writers[i].check ? writers[i].check()
+                                  : bytes != contents[i][0] && bytes != contents[i][1]
+                                      ? QStringLiteral("%1 bytes").arg(bytes.size())
+                                      : QString();
+            if (!wrong.isEmpty())
+                result.damaged << QStringLiteral("%1 after kill %2: %3").arg(writers[i].path).arg(kill_number + 1).arg(wrong);
         }
     }
     return result;

@@ -14,6 +14,9 @@ namespace tarvelo::test {
 struct KilledWriter {
     QString path;
     std::function<void(int variant)> write;  // writes content 0 or 1
+    // A file that changes with every write is instead checked by this after
+    // each kill: what is wrong with it, empty when it is sound.
+    std::function<QString()> check = {};
 };
 
 struct KillTestResult {
@@ -26,7 +29,7 @@ struct KillTestResult {
 // Writes content 0 of every file, then `kills` times forks a child that
 // writes contents 1, 0, 1, ... of all files in turn and kills it with SIGKILL
 // at a random moment; after each kill every file must hold exactly the bytes
-// of content 0 or 1.
+// of content 0 or 1, or pass its check.
 KillTestResult run_kill_test(const std::vector<KilledWriter>& writers, int kills, unsigned seed);
 
 // Writers of app's store (textdata_path, with `versions` versions, so a save

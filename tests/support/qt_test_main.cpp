@@ -12,6 +12,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The small dictionaries of the test data come before the system's.
+    if (qEnvironmentVariableIsEmpty("DICPATH"))
+        qputenv("DICPATH", TARVELO_TEST_DATA "/spelling");
     QApplication application(argc, argv);
     const tarvelo::ScopedScreenSize design_screen({800, 600});
     return RUN_ALL_TESTS();

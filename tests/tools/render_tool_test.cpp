@@ -102,6 +102,7 @@ TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
         {"--template", template_path, "--out", out, "--bogus"},
         {"--template", template_path, "--out", out, "--dpi", "fine"},
         {"--template", template_path, "--out", out, "--dpi", "0"},
+        {"--template", template_path, "--out", out, "--dpi", "NaN"},
         {"--template", folder.filePath("broken.xml"), "--out", out},
         {"--template", folder.filePath("missing.xml"), "--out", out},
         {"--template", template_path, "--out", folder.filePath("cover.gif")},
@@ -112,6 +113,29 @@ TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
         EXPECT_EQ(run.exit_code, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     }
+}
+
+TEST_F(RenderToolFixture, AFailedSaveSaysWhatIsWrong)
+{
+    const QString out = folder.filePath("out.png");
+    for (const char* dimension : {"width='0' height='3000'", "width='-1500' height='3000'", "width='1500'"}) {
+        test::write_file(template_path, QByteArray("<template id='small'><dimension ") + dimension +
+                                            "/><objects/></template>");
+        const ToolRun run = run_render({"--template", template_path, "--out", out, "--dpi", "600"});
+        EXPECT_EQ(run.exit_code, 1) << dimension;
+        EXPECT_TRUE(run.err.contains("paper has no size")) << run.err.constData();
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // A cover of 89 million pixels with too little memory for it.
+    test::write_file(template_path, "<template id='a4'><dimension width='11906' height='16838'/><objects/></template>");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                           ":allocator_may_return_null=1:max_allocation_size_mb=200");
+    const ToolRun starved =
+        test::run_tool("tarvelo-render", {"--template", template_path, "--out", out, "--dpi", "960"}, environment);
+    EXPECT_EQ(starved.exit_code, 1);
+    EXPECT_TRUE(starved.err.contains("not enough memory")) << starved.err.constData();
+#endif
 }
 
 TEST_F(RenderToolFixture, ATemplateWithoutAValidIdIsDrawnWithoutStoredContentAndAWarning)

@@ -1,5 +1,7 @@
 #include "model/app_state.h"
+#include "model/bounded_file.h"
 #include "platform/screen.h"
+#include "support/hostile_files.h"
 #include "support/test_files.h"
 #include "widgets/controls.h"
 #include "widgets/control_properties.h"
@@ -127,6 +129,20 @@ TEST_F(LanguageFixture, AMissingFileOrHebrewKeepsTheDesignTexts)
     write_language("hebrew", "[article]\nform.Caption=not applied\n");
     apply_language(form, app);
     EXPECT_EQ(form.windowTitle(), "Lumiset");
+}
+
+TEST_F(LanguageFixture, APipeADeviceOrAHugeFileIsNotRead)
+{
+    for (const HostileFile& file :
+         hostile_files(program.path() + "/language", "Hostile", max_language_file_bytes)) {
+        ASSERT_TRUE(QFile::rename(file.path, program.path() + "/language/Hostile.lng")) << file.kind;
+        app.interface_lang = "Hostile";
+        apply_language(form, app);
+        EXPECT_EQ(form.windowTitle(), "Lumiset") << file.kind;
+        EXPECT_TRUE(reads_right_to_left(plain)) << file.kind;
+        QFile::remove(program.path() + "/language/Hostile.lng");
+        QDir(program.path() + "/language/Hostile.lng").removeRecursively();
+    }
 }
 
 TEST_F(LanguageFixture, OnlyTheListedPropertiesCanBeReached)

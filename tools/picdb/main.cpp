@@ -2,6 +2,7 @@
 // fixed artwork in `fixpic`) that the program reads beside itself, and reads
 // them and the Access ones.
 #include "imaging/image_component.h"
+#include "model/bounded_file.h"
 #include "model/config.h"
 #include "picture_db_writer.h"
 #include "render/picture_database.h"
@@ -61,10 +62,10 @@ int add(const QStringList& arguments)
 {
     if (arguments.size() != 4)
         return usage_error();
-    QFile file(arguments[3]);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(arguments[3], file.errorString()));
-    const QByteArray bytes = file.readAll();
+    const FileBytes read = read_bounded_file(arguments[3], max_picture_file_bytes);
+    if (!read.bytes)
+        return fail(QStringLiteral("%1: %2").arg(arguments[3], read.error));
+    const QByteArray& bytes = *read.bytes;
     // Only what the program will be able to show goes in.
     ImageComponent image;
     if (auto failed = image.LoadBytes(bytes))

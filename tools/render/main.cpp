@@ -241,7 +241,7 @@ int main(int argc, char** argv)
         return fail(jobs.error);
     bool dpi_ok = false;
     const double dots_per_inch = parser.value(dpi_option).toDouble(&dpi_ok);
-    if (!dpi_ok || dots_per_inch < 10 || dots_per_inch > 2400)
+    if (!dpi_ok || !(dots_per_inch >= 10 && dots_per_inch <= 2400))  // NaN too
         return fail("--dpi needs a number from 10 to 2400");
     const QString format = parser.value(format_option).toLower();
     if (!names_a_cover_format("cover." + format))

@@ -1,0 +1,41 @@
+#pragma once
+// One Hunspell dictionary (an .aff and a .dic file), spoken to in QString:
+// words go to it in the encoding its .aff file names and come back from it
+// decoded.
+#include <QString>
+#include <QStringConverter>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string>
+
+class Hunspell;
+
+namespace tarvelo {
+
+class Dictionary {
+public:
+    // Nothing when either file is missing or unreadable, or its encoding unknown.
+    static std::unique_ptr<Dictionary> load(const QString& aff_path, const QString& dic_path);
+    ~Dictionary();
+
+    // A word the dictionary's encoding cannot hold is not its to judge: correct.
+    bool correct(const QString& word);
+    QStringList suggestions(const QString& word, int most);
+    // Accepted from now on, for as long as the dictionary lives.
+    void add(const QString& word);
+
+private:
+    Dictionary(std::unique_ptr<Hunspell> hunspell, const QByteArray& encoding);
+    std::optional<std::string> encoded(const QString& word);
+
+    std::unique_ptr<Hunspell> hunspell_;
+    QStringEncoder encoder_;
+    QStringDecoder decoder_;
+};
+
+// Hunspell's names of encodings ("ISO8859-8", "microsoft-cp1255") as the
+// converters know them.
+QByteArray converter_name(const std::string& hunspell_encoding);
+
+}  // namespace tarvelo
