@@ -33,8 +33,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2, fonts-dejavu-core, fonts-comfortaa, culmus, fonts-roboto-unhinted, fonts-kristi, "
     "qt6-image-formats-plugins")
 # The spelling dictionaries of the interface languages: without one, its
-# language's words are simply not underlined.
+# language's words are simply not underlined. Qt's translations: without
+# them its own buttons and dialogs stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, hunspell-en-us, hunspell-he, hunspell-fr, hunspell-es, hunspell-de-de")
+    "qt6-wayland, hunspell-en-us, hunspell-he, hunspell-fr, hunspell-es, hunspell-de-de, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -7,20 +7,24 @@
 #include "model/program_version.h"
 #include "model/startup.h"
 #include "output/picform.h"
+#include "platform/dialogs.h"
 #include "platform/timers.h"
 #include "render/surface.h"
 #include "settings/optionfrm.h"
 #include "widgets/controls.h"
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
+#include "widgets/interface_language.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSessionManager>
 
 namespace tarvelo {
 namespace {
@@ -47,6 +51,7 @@ Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMa
 {
     build_controls();
     build_history();
+    build_shortcuts();
     if (make_web_panes) {
         web_panes_ = make_web_panes(this);
         QWidget* web = web_panes_->web();
@@ -57,6 +62,7 @@ Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMa
     Timer_ = timers().make(1000, [this] { Timer_Timer(); });
     connect_controls();
     Form_Load();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Article::session_ending);
 }
 
 Article::~Article() = default;
@@ -88,8 +94,13 @@ void Article::build_controls()
     // Said when the versions of the chosen template cannot be read; the reason follows it.
     set_tag(Frversion_, QStringLiteral("לא ניתן היה לקרוא את הגירסאות של התבנית."));
     Frversion_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    count1_ = make_control<QLabel>(Frversion_, "count1", twips_rect(75, 75, 2550, 330));
+    count1_ = make_control<QLabel>(Frversion_, "count1", twips_rect(600, 75, 1500, 330));
     count1_->setAlignment(Qt::AlignCenter);
+    // Undo at the start of the reading, redo at its end.
+    undo_ = make_button(Frversion_, "undo", QStringLiteral("↶"), twips_rect(2175, 30, 450, 390));
+    undo_->setToolTip(QStringLiteral("בטל את השינוי האחרון"));
+    redo_ = make_button(Frversion_, "redo", QStringLiteral("↷"), twips_rect(75, 30, 450, 390));
+    redo_->setToolTip(QStringLiteral("בצע שוב את השינוי"));
     set_tag(count1_, QStringLiteral("גירסה - "));
     Scroll_ = make_control<QScrollBar>(Frversion_, "Scroll", twips_rect(75, 450, 2550, 300));
     Scroll_->setOrientation(Qt::Horizontal);
@@ -99,8 +110,10 @@ void Article::build_controls()
     // The version changes when the thumb is let go; dragging only updates the label.
     Scroll_->setTracking(false);
     updttxt_ = make_button(Frversion_, "updttxt", QStringLiteral("שמור"), twips_rect(1800, 900, 825, 675));
+    updttxt_->setToolTip(QStringLiteral("שמור את הגירסה"));
     set_tag(updttxt_, QStringLiteral("הגירסאות לא נשמרו."));
     savetxt_ = make_button(Frversion_, "savetxt", QStringLiteral("שמור כ"), twips_rect(930, 900, 825, 675));
+    savetxt_->setToolTip(QStringLiteral("שמור כגירסה חדשה"));
     set_tag(savetxt_, QStringLiteral("?  האם לשמור את השינויים"));
     deltext_ = make_button(Frversion_, "deltext", QStringLiteral("מחק"), twips_rect(75, 900, 825, 675));
     set_tag(deltext_, QStringLiteral(" האם למחוק את הגירסה הנכחית ?"));
@@ -127,6 +140,10 @@ void Article::build_controls()
 
     proper_ = make_button(this, "proper", QStringLiteral("הגדרות"), twips_rect(10530, 8370, 1320, 480));
     cmdExit1_ = make_button(this, "cmdExit1", QStringLiteral("יציאה"), twips_rect(9150, 8370, 1320, 480));
+    cmdExit1_->setToolTip(QStringLiteral("יציאה מהתוכנית"));
+    // The question before unsaved edits would be lost, then its three
+    // buttons, split by "|".
+    set_tag(cmdExit1_, QStringLiteral("בגירסה יש שינויים שלא נשמרו. לשמור אותם לפני היציאה?|שמור|אל תשמור|ביטול"));
 
     // The models the hit areas are copied from; they live over the preview.
     katava_[0] = make_model_hit_area(prev_, "katava", QStringLiteral("לחץ לעריכת הטקסט"), QColor(255, 236, 64, 110));
@@ -195,6 +212,7 @@ void Article::Form_Load()
     nav_Click(0);
     scale_form(*this);
     apply_language(*this, app_);
+    use_interface_language(app_);
     show_caption_version();
     fill_template_list();
     update_version_label();
@@ -221,10 +239,45 @@ void Article::fill_template_list()
     }
 }
 
+SaveChoice Article::ask_to_keep_edits()
+{
+    const QStringList parts = tag(cmdExit1_).split('|');
+    const auto part = [&parts](int index) { return index < parts.size() ? parts[index].trimmed() : QString(); };
+    return dialogs().save_question(this, {part(0), windowTitle(), part(1), part(2), part(3)});
+}
+
+bool Article::may_end_with_edits(bool may_ask)
+{
+    if (edited_mark_empty())
+        return true;
+    // Nobody to ask: the edits are kept rather than lost.
+    const SaveChoice choice = may_ask ? ask_to_keep_edits() : SaveChoice::save;
+    switch (choice) {
+    case SaveChoice::save:
+        // A save that failed has said why; the edits are still there.
+        return save_girsa();
+    case SaveChoice::discard:
+        clear_edited_state();
+        return true;
+    case SaveChoice::cancel:
+        break;
+    }
+    return false;
+}
+
+void Article::session_ending(QSessionManager& manager)
+{
+    const bool may_ask = manager.allowsInteraction();
+    const bool may_end = may_end_with_edits(may_ask);
+    if (may_ask)
+        manager.release();
+    if (!may_end)
+        manager.cancel();
+}
+
 void Article::quit_program()
 {
-    // A save that failed keeps the program open, so the edits are not lost.
-    if (!checksav())
+    if (!may_end_with_edits(true))
         return;
     if (picform_)
         picform_->remove_private_fonts();
@@ -261,10 +314,13 @@ void Article::proper_Click()
     settings.exec();
 }
 
-// A caption or label prefix the language sets shows at once.
+// A caption or label prefix the language sets shows at once. Hebrew, the
+// design language, comes back only with the next start.
 void Article::apply_new_language()
 {
     apply_language(*this, app_);
+    if (!is_design_language(app_.interface_lang))
+        use_interface_language(app_);
     show_caption_version();
     update_version_label();
     output_surface();

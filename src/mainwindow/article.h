@@ -7,6 +7,7 @@
 #include "mainwindow/web_panes.h"
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
+#include "platform/dialogs.h"
 #include "render/cover_host.h"
 #include "render/fit_to_box.h"
 #include "render/object_routines.h"
@@ -27,6 +28,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QSessionManager;
 class QUndoCommand;
 class QUndoStack;
 
@@ -62,7 +64,12 @@ public:
     // Writes the whole store; on failure says why and changes nothing else.
     bool save_girsa();
     void set_scroll();
+    // Every way out: with unsaved edits, asks Save, Don't Save or Cancel.
     void quit_program();
+    // Whether the program may end now: true without edits, after they were
+    // saved or the user let them go; false on Cancel or a failed save.
+    // Without `may_ask` the edits are saved.
+    bool may_end_with_edits(bool may_ask);
     bool quitting() const { return quitting_; }
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: a step back or forth through the
     // changes made to the version on show.
@@ -150,6 +157,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    SaveChoice ask_to_keep_edits();
+    // Logging out of the desktop: the question of quit_program, or the
+    // session is cancelled.
+    void session_ending(QSessionManager& manager);
     void build_controls();
     void connect_controls();
     void Form_Load();
@@ -177,6 +188,10 @@ private:
     void open_picture_editor(int index, const QString& path);
 
     void build_history();
+    // The keys of the window's buttons, and Ctrl+Shift+P to print.
+    void build_shortcuts();
+    // Prints the cover on show, as the output window's print button does.
+    void print_cover();
     // Takes a command whose change has just been made.
     void record_edit(QUndoCommand* command);
     void show_history_step();
@@ -187,6 +202,7 @@ private:
     void navigate_to_named_page(const std::optional<QString>& named, const QString& queried);
     void clear_url_cache(const QString& address);
     QString edition_site() const;
+    QUrl start_page() const;
 
     AppState& app_;
     const ObjectRoutines& routines_;
@@ -205,6 +221,8 @@ private:
     QFrame* Frversion_ = nullptr;
     QLabel* count1_ = nullptr;
     QScrollBar* Scroll_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* redo_ = nullptr;
     QPushButton* updttxt_ = nullptr;
     QPushButton* savetxt_ = nullptr;
     QPushButton* deltext_ = nullptr;

@@ -3,8 +3,7 @@
 // version is as it was last saved (or as it was chosen).
 #include "mainwindow/article.h"
 
-#include <QKeySequence>
-#include <QShortcut>
+#include <QPushButton>
 #include <QUndoStack>
 
 namespace tarvelo {
@@ -12,13 +11,12 @@ namespace tarvelo {
 void Article::build_history()
 {
     history_ = new QUndoStack(this);
-    const auto add_shortcut = [this](QKeyCombination keys, void (Article::*step)()) {
-        auto* shortcut = new QShortcut(QKeySequence(keys), this);
-        connect(shortcut, &QShortcut::activated, this, step);
-    };
-    add_shortcut(Qt::CTRL | Qt::Key_Z, &Article::undo_edit);
-    add_shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &Article::redo_edit);
-    add_shortcut(Qt::CTRL | Qt::Key_Y, &Article::redo_edit);
+    undo_->setEnabled(false);
+    redo_->setEnabled(false);
+    connect(history_, &QUndoStack::canUndoChanged, undo_, &QPushButton::setEnabled);
+    connect(history_, &QUndoStack::canRedoChanged, redo_, &QPushButton::setEnabled);
+    connect(undo_, &QPushButton::clicked, this, &Article::undo_edit);
+    connect(redo_, &QPushButton::clicked, this, &Article::redo_edit);
 }
 
 void Article::record_edit(QUndoCommand* command)

@@ -3,6 +3,7 @@
 #include "mainwindow/article.h"
 
 #include "model/program_version.h"
+#include "model/settings.h"
 #include "mainwindow/preview_box.h"
 #include "widgets/tag.h"
 #include "mainwindow/template_list.h"
@@ -43,8 +44,15 @@ void Article::nav_Click(int index)
         switch (index) {
         case 0:
             version_url_ += "verlmn.php?curver=" + curver;
+            if (!news_check_on(app_)) {
+                // Turned off in the settings: nothing leaves the computer,
+                // and the start page says why no news comes.
+                web_panes_->navigate_web(start_page());
+                web_panes_->set_web_visibility({{"stat1", "hidden"}, {"stat3", "visible"}});
+                break;
+            }
             Timer_->start();
-            web_panes_->navigate_web(QUrl::fromLocalFile(app_.program_folder + QDir::separator() + "preload.html"));
+            web_panes_->navigate_web(start_page());
             web_panes_->navigate_web2(QUrl(version_url_));
             break;
         case 1:
@@ -69,6 +77,11 @@ void Article::nav_Click(int index)
     // after the start, with nobody near the web pane.
     if (index != 99)
         got_web();
+}
+
+QUrl Article::start_page() const
+{
+    return QUrl::fromLocalFile(app_.program_folder + QDir::separator() + "preload.html");
 }
 
 // The counter is not reset by a new start, only when it passes 5.

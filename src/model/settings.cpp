@@ -1,5 +1,6 @@
 #include "model/settings.h"
 
+#include "model/conversions.h"
 #include "model/paths.h"
 
 #include <QFileInfo>
@@ -36,6 +37,11 @@ XmlSaveResult store_settings(AppState& app)
 std::string setting_text(const AppState& app, const char* query)
 {
     return app.config_doc.select_node(query).node().child_value();
+}
+
+bool news_check_on(const AppState& app)
+{
+    return to_bool(setting_text(app, "//checknews")).value_or(true);
 }
 
 void set_setting_text(AppState& app, const char* element, const std::string& text)

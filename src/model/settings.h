@@ -19,6 +19,10 @@ XmlSaveResult store_settings(AppState& app);
 // Text of the first element found by `query` ("interface/lang", "//jpgcompress").
 std::string setting_text(const AppState& app, const char* query);
 
+// Whether the start asks the edition's site for news: on unless
+// "checknews" says false ("0"); missing or unreadable means on.
+bool news_check_on(const AppState& app);
+
 // Sets the text of the first element of that name anywhere in the document;
 // one missing is added at the end of the root (a root "interface" when the
 // document has none), so the setting is never lost.

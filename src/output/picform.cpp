@@ -16,6 +16,7 @@
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
 #include "widgets/picture_boxes.h"
+#include "widgets/shortcuts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -146,6 +147,14 @@ void PicForm::create_controls()
     // What the two buttons say when their work fails; %1 is the file.
     set_tag(cmdSave_, QStringLiteral("לא ניתן היה לשמור את התמונה בשם %1."));
     set_tag(printo_, QStringLiteral("ההדפסה לא הצליחה."));
+    editpage_->setToolTip(QStringLiteral("חזרה לעריכת השער"));
+    cmdSave_->setToolTip(QStringLiteral("שמור את השער כקובץ"));
+    printo_->setToolTip(QStringLiteral("הדפס את השער"));
+    cmdExit_->setToolTip(QStringLiteral("יציאה מהתוכנית"));
+    give_shortcuts(*cmdSave_, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    give_shortcuts(*printo_, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    // Escape is the dialog's own way back.
+    name_shortcuts(*editpage_, {QKeySequence(Qt::Key_Escape)});
     connect(editpage_, &QPushButton::clicked, this, &PicForm::editpage_Click);
     connect(cmdSave_, &QPushButton::clicked, this, &PicForm::cmdSave_Click);
     connect(printo_, &QPushButton::clicked, this, &PicForm::printo_Click);

@@ -49,6 +49,9 @@ public:
     // Escape and the close box go back to editing, as editpage does.
     void reject() override;
 
+    // The print button: the printer dialog, then the cover at the printer's resolution.
+    void printo_Click();
+
 protected:
     // The mouse wheel over the full-size view scrolls it as Vbar does.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,7 +66,6 @@ private:
     void showme_Click(int index);
     void editpage_Click();
     void cmdSave_Click();
-    void printo_Click();
     void Hbar_Change();
     void Vbar_Change();
     // Where the bars put the canvas inside the viewport, in pixels.

@@ -14,6 +14,17 @@ namespace tarvelo {
 
 enum class MessageIcon { none, information, warning, critical, question };
 
+// The question asked before work could be lost, with its three answers.
+// An empty caption leaves the button its standard text.
+struct SaveQuestion {
+    QString text;
+    QString title;
+    QString save;
+    QString discard;
+    QString cancel;
+};
+enum class SaveChoice { save, discard, cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -22,6 +33,8 @@ public:
     virtual bool question(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                           bool right_to_left) = 0;
     virtual void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) = 0;
+    // Save, Don't Save or Cancel; Escape and closing the question cancel.
+    virtual SaveChoice save_question(QWidget* parent, const SaveQuestion& question) = 0;
 
     // Each returns the choice, or nothing when the user cancelled.
     // A filter is "Description|*.a;*.b|Other|*.c".

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -119,6 +120,28 @@ void QtDialogs::message(QWidget* parent, const QString& text, const QString& tit
 {
     QMessageBox box(box_icon(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+SaveChoice QtDialogs::save_question(QWidget* parent, const SaveQuestion& question)
+{
+    QMessageBox box(QMessageBox::Warning, question.title, question.text, QMessageBox::NoButton, parent);
+    const auto add = [&box](QMessageBox::StandardButton standard, const QString& caption) {
+        QPushButton* button = box.addButton(standard);
+        if (!caption.isEmpty())
+            button->setText(caption);
+        return button;
+    };
+    QPushButton* save = add(QMessageBox::Save, question.save);
+    QPushButton* discard = add(QMessageBox::Discard, question.discard);
+    QPushButton* cancel = add(QMessageBox::Cancel, question.cancel);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::save;
+    if (box.clickedButton() == discard)
+        return SaveChoice::discard;
+    return SaveChoice::cancel;
 }
 
 std::optional<QString> QtDialogs::open_file(QWidget* parent, const QString& filter)

@@ -8,6 +8,7 @@ public:
     bool question(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                   bool right_to_left) override;
     void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    SaveChoice save_question(QWidget* parent, const SaveQuestion& question) override;
     std::optional<QString> open_file(QWidget* parent, const QString& filter) override;
     std::optional<QString> save_file(QWidget* parent, const QString& filter,
                                      const QString& default_extension) override;

@@ -12,17 +12,19 @@ namespace tarvelo {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Call {
-        QString kind;  // "question", "message", "open_file", "save_file", "colour", "font", "printer"
+        QString kind;  // "question", "save_question", "message", "open_file", "save_file", "colour", "font", "printer"
         QString text;  // the message text, or the filter
         QString title;
         MessageIcon icon = MessageIcon::none;
         bool right_to_left = false;
         QString default_extension;
+        QStringList buttons;  // of a save question: save, discard, cancel
     };
 
     // Answers, taken in order; a dialog with no answer left is cancelled
     // (a question answers No) and counted in `unanswered`.
     std::deque<bool> question_answers;
+    std::deque<SaveChoice> save_answers;  // none left cancels
     std::deque<std::optional<QString>> file_answers;  // open and save
     std::deque<std::optional<int32_t>> colour_answers;
     std::deque<std::optional<FontDescription>> font_answers;
@@ -35,6 +37,7 @@ public:
     bool question(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                   bool right_to_left) override;
     void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    SaveChoice save_question(QWidget* parent, const SaveQuestion& question) override;
     std::optional<QString> open_file(QWidget* parent, const QString& filter) override;
     std::optional<QString> save_file(QWidget* parent, const QString& filter,
                                      const QString& default_extension) override;

@@ -6,7 +6,9 @@
 #include "platform/dialogs.h"
 #include "widgets/controls.h"
 #include "widgets/form_services.h"
+#include "widgets/interface_language.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -30,7 +32,7 @@ OptionFrm::OptionFrm(AppState& app, SettingsHost& host, QWidget* parent) : QDial
 // Read from the right: the low end of the quality is on the right.
 void OptionFrm::build_controls()
 {
-    set_up_form(*this, "optionfrm", QStringLiteral("הגדרות"), 5040, 3720);
+    set_up_form(*this, "optionfrm", QStringLiteral("הגדרות"), 5040, 4200);
 
     Frame1_ = make_control<QGroupBox>(this, "Frame1", twips_rect(120, 120, 4800, 1560));
     Frame1_->setTitle(QStringLiteral("JPG איכות"));
@@ -55,8 +57,14 @@ void OptionFrm::build_controls()
     Frame2_->setTitle(QStringLiteral("שפת ממשק"));
     langinter_ = make_control<QComboBox>(Frame2_, "langinter", twips_rect(180, 420, 4440, 435));
     langinter_->setToolTip(QStringLiteral("שפת ממשק"));
+    // Said when Hebrew is chosen in another language: the open windows keep
+    // the texts they have until the next start.
+    set_tag(Frame2_, QStringLiteral("העברית תוצג מההפעלה הבאה של התוכנית."));
 
-    update_ = make_button(this, "update", QStringLiteral("עדכן"), twips_rect(1770, 3000, 1500, 540));
+    checknews_ = make_control<QCheckBox>(this, "checknews", twips_rect(120, 3000, 4800, 330));
+    checknews_->setText(QStringLiteral("חפש חדשות באתר בכל הפעלה"));
+
+    update_ = make_button(this, "update", QStringLiteral("עדכן"), twips_rect(1770, 3480, 1500, 540));
     update_->setDefault(true);
     set_tag(update_, QStringLiteral("לא ניתן היה לשמור את ההגדרות."));
 }
@@ -70,16 +78,20 @@ void OptionFrm::Form_Load()
         Slider_->setValue(*quality);
     counter_->setText(QString::number(Slider_->value()));
 
+    // Each language under its own name; the settings keep its file name.
     langinter_->clear();
-    langinter_->addItem(QStringLiteral("Hebrew"));
+    QStringList names = {QString::fromLatin1(design_language_name)};
     const QStringList files = QDir(language_folder(app_.program_folder))
                                   .entryList({"*.lng"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files)
-        langinter_->addItem(file.chopped(4));
-    // The list offers only its own names; "hebrew", the design language,
-    // is its "Hebrew".
-    const int shown = langinter_->findText(app_.interface_lang, Qt::MatchFixedString);
+        names << file.chopped(4);
+    for (const QString& name : names)
+        langinter_->addItem(language_identity(app_.program_folder, name).own_name, name);
+    // "hebrew", the design language, is the list's "Hebrew".
+    const int shown = langinter_->findData(app_.interface_lang, Qt::UserRole, Qt::MatchFixedString);
     langinter_->setCurrentIndex(shown < 0 ? 0 : shown);
+
+    checknews_->setChecked(news_check_on(app_));
 }
 
 void OptionFrm::counter_Change()
@@ -100,13 +112,22 @@ void OptionFrm::Slider_Scroll()
 void OptionFrm::update_Click()
 {
     set_setting_text(app_, "jpgcompress", std::to_string(Slider_->value()));
-    app_.interface_lang = langinter_->currentText();
+    const bool hebrew_later = is_design_language(language_choice()) && !is_design_language(app_.interface_lang);
+    app_.interface_lang = language_choice();
     set_setting_text(app_, "lang", app_.interface_lang.toStdString());
+    set_setting_text(app_, "checknews", checknews_->isChecked() ? "1" : "0");
     const XmlSaveResult stored = store_settings(app_);
     if (!stored.ok)
         dialogs().message(this, tag(update_) + "\n" + stored.error, windowTitle(), MessageIcon::critical);
+    if (hebrew_later)
+        dialogs().message(this, tag(Frame2_), windowTitle(), MessageIcon::information);
     host_.apply_new_language();
     accept();
+}
+
+QString OptionFrm::language_choice() const
+{
+    return langinter_->currentData().toString();
 }
 
 }  // namespace tarvelo

@@ -1,12 +1,13 @@
 #pragma once
-// The settings window: the JPEG quality of saved covers and the interface
-// language. It starts from the stored settings each time it opens and
-// stores them only through its update button.
+// The settings window: the JPEG quality of saved covers, the interface
+// language and whether the start looks for news. It starts from the stored
+// settings each time it opens and stores them only through its update button.
 #include "model/app_state.h"
 #include "settings/settings_host.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,9 @@ public:
     QSlider* slider() const { return Slider_; }
     QLineEdit* counter() const { return counter_; }
     QComboBox* langinter() const { return langinter_; }
+    // The file name of the language chosen in the list.
+    QString language_choice() const;
+    QCheckBox* checknews() const { return checknews_; }
     QPushButton* update_button() const { return update_; }
 
 private:
@@ -43,6 +47,7 @@ private:
     QLabel* highh_ = nullptr;
     QGroupBox* Frame2_ = nullptr;
     QComboBox* langinter_ = nullptr;
+    QCheckBox* checknews_ = nullptr;
     QPushButton* update_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/accessible_names.h"
 
 #include "widgets/form_controls.h"
+#include "widgets/shortcuts.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -31,9 +32,11 @@ QString control_caption(const QWidget& control)
 
 void name_controls_for_accessibility(QWidget& form)
 {
-    for (QWidget* control : form_controls(form))
-        if (!says_something(control_caption(*control)) && !control->toolTip().isEmpty())
-            control->setAccessibleName(control->toolTip());
+    for (QWidget* control : form_controls(form)) {
+        const QString tooltip = tooltip_without_shortcuts(*control);
+        if (!says_something(control_caption(*control)) && !tooltip.isEmpty())
+            control->setAccessibleName(tooltip);
+    }
 }
 
 }  // namespace tarvelo

@@ -7,14 +7,8 @@
 #include "widgets/form_services.h"
 #include "widgets/language_file.h"
 #include "widgets/language_keys.h"
+#include "widgets/shortcuts.h"
 
-#include "model/bounded_file.h"
-#include "model/edition_settings.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
 #include <QWidget>
 
 namespace tarvelo {
@@ -49,19 +43,6 @@ void apply_entry(QWidget& form, const QString& entry)
         set_control_property(*key->control, "Left", "100");
 }
 
-QStringList language_entries(const QString& path, const QString& section)
-{
-    const FileBytes read = read_bounded_file(path, max_language_file_bytes);
-    if (!read.bytes) {
-        if (QFileInfo::exists(path))
-            qWarning("The language file %s is not read: %s", qPrintable(QDir::toNativeSeparators(path)),
-                     qPrintable(read.error));
-        return {};
-    }
-    const bool hebrew_edition = QCoreApplication::applicationName() == QLatin1String(hebrew_edition_title);
-    return read_language_section(decode_language_text(*read.bytes, hebrew_edition), section);
-}
-
 }  // namespace
 
 void apply_language(QWidget& form, AppState& app)
@@ -70,13 +51,14 @@ void apply_language(QWidget& form, AppState& app)
     if (path.isEmpty())
         app.interface_lang = QStringLiteral("hebrew");
     if (app.interface_lang != QLatin1String("hebrew")) {
-        const QStringList entries = language_entries(path, form.objectName());
+        const QStringList entries = read_language_file_section(path, form.objectName());
         // Only the controls a file names turn to read from the left.
         if (!entries.isEmpty())
             pin_layout_directions(form);
         for (const QString& entry : entries)
             apply_entry(form, entry);
     }
+    show_shortcuts_in_tooltips(form);
     name_controls_for_accessibility(form);
 }
 

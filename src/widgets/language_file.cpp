@@ -1,8 +1,11 @@
 #include "widgets/language_file.h"
 
+#include "model/bounded_file.h"
+#include "model/edition_settings.h"
 #include "model/paths.h"
 #include "model/text_encoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -83,6 +86,19 @@ QStringList read_language_section(const QString& text, const QString& section, i
     QStringList entries = buffer.split(QChar(0));
     entries.removeLast();
     return entries;
+}
+
+QStringList read_language_file_section(const QString& path, const QString& section)
+{
+    const FileBytes read = read_bounded_file(path, max_language_file_bytes);
+    if (!read.bytes) {
+        if (QFileInfo::exists(path))
+            qWarning("The language file %s is not read: %s", qPrintable(QDir::toNativeSeparators(path)),
+                     qPrintable(read.error));
+        return {};
+    }
+    const bool hebrew_edition = QCoreApplication::applicationName() == QLatin1String(hebrew_edition_title);
+    return read_language_section(decode_language_text(*read.bytes, hebrew_edition), section);
 }
 
 }  // namespace tarvelo

@@ -8,7 +8,9 @@
 
 namespace tarvelo {
 
-inline constexpr int language_section_chars = 1300;
+// The largest section the profile API hands over: every text a window has
+// fits, however long its translation.
+inline constexpr int language_section_chars = 32767;
 
 // The file of language `name`, letter case ignored as the file system the
 // files were written for does; empty when there is none. A name that would
@@ -25,5 +27,9 @@ QString decode_language_text(const QByteArray& bytes, bool hebrew_edition);
 // whole are left out.
 QStringList read_language_section(const QString& text, const QString& section,
                                   int buffer_chars = language_section_chars);
+
+// The entries of section `section` of the language file at `path`, decoded
+// for the edition running; none when the file cannot be read.
+QStringList read_language_file_section(const QString& path, const QString& section);
 
 }  // namespace tarvelo

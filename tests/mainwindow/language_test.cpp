@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -141,7 +142,8 @@ TEST_F(LanguageTest, EveryKeyOfEveryBundledFileNamesAControlAndPropertyOfItsWind
     for (const QString& language : bundled_languages()) {
         const QString text = decode_language_text(read_file(bundled_language_folder() + "/" + language + ".lng"), false);
         for (const QString& section : section_names(text))
-            EXPECT_TRUE(windows.count(section)) << language.toStdString() << " names no window: " << section.toStdString();
+            EXPECT_TRUE(windows.count(section) || section == "language")
+                << language.toStdString() << " names no window: " << section.toStdString();
     }
 }
 
@@ -223,10 +225,11 @@ TEST_F(LanguageTest, TheUpdateButtonSwitchesTheMainAndOutputWindowsAtOnce)
     const QString caption = window->windowTitle();
     {
         OptionFrm settings(app, *window, window.get());
-        EXPECT_EQ(settings.langinter()->currentText(), "Hebrew");
+        EXPECT_EQ(settings.language_choice(), "Hebrew");
         settings.langinter()->setCurrentText("English");
         settings.update_Click();
     }
+    EXPECT_TRUE(answers.calls_of("message").empty());
     EXPECT_EQ(setting_text(app, "//lang"), "English");
     EXPECT_TRUE(read_file(app.appdata_dir + "/config.xml").contains("<lang>English</lang>"));
     EXPECT_EQ(control<QPushButton>("proper")->text(), "Settings");
@@ -235,14 +238,52 @@ TEST_F(LanguageTest, TheUpdateButtonSwitchesTheMainAndOutputWindowsAtOnce)
     ASSERT_NE(window->picform(), nullptr);
     EXPECT_EQ(window->picform()->findChild<QPushButton*>("cmdSave")->text(), "Save picture");
 
-    // Back to Hebrew: stored, but the open windows keep their texts until the next start.
+    // Back to Hebrew: stored, but the open windows keep their texts until
+    // the next start, which the settings window says.
     {
         OptionFrm settings(app, *window, window.get());
-        settings.langinter()->setCurrentText("Hebrew");
+        settings.langinter()->setCurrentIndex(0);
         settings.update_Click();
     }
     EXPECT_EQ(setting_text(app, "//lang"), "Hebrew");
     EXPECT_EQ(control<QPushButton>("proper")->text(), "Settings");
+    ASSERT_EQ(answers.calls_of("message").size(), 1u);
+    EXPECT_EQ(answers.calls_of("message")[0].text, "Hebrew will show from the next start of the program.");
+}
+
+// Qt's own buttons and dialogs speak the interface language and read in its
+// direction; a language switched to while running takes over at once.
+TEST_F(LanguageTest, QtsOwnTextsAndReadingDirectionFollowTheInterfaceLanguage)
+{
+    const auto button_text = [](QDialogButtonBox::StandardButton which) {
+        QDialogButtonBox box(which);
+        return box.button(which)->text().remove('&');
+    };
+    const struct {
+        const char* language;
+        const char* yes;
+        const char* cancel;
+        const char* save;
+        Qt::LayoutDirection direction;
+    } cases[] = {{"French", "Oui", "Annuler", "Enregistrer", Qt::LeftToRight},
+                 {"German", "Ja", "Abbrechen", "Speichern", Qt::LeftToRight},
+                 {"Spanish", "Sí", "Cancelar", "Guardar", Qt::LeftToRight},
+                 {"English", "Yes", "Cancel", "Save", Qt::LeftToRight},
+                 {"Hebrew", "כן", "ביטול", "שמור", Qt::RightToLeft}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        window.reset();
+        start_in(c.language);
+        EXPECT_EQ(button_text(QDialogButtonBox::Yes), QString::fromUtf8(c.yes));
+        EXPECT_EQ(button_text(QDialogButtonBox::Cancel), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(button_text(QDialogButtonBox::Save), QString::fromUtf8(c.save));
+        EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction);
+    }
+    OptionFrm settings(app, *window, window.get());
+    settings.langinter()->setCurrentIndex(settings.langinter()->findData("German"));
+    settings.update_Click();
+    EXPECT_EQ(button_text(QDialogButtonBox::Cancel), "Abbrechen");
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 TEST_F(LanguageTest, TheSettingsButtonOpensTheSettingsWindowModally)

@@ -1,15 +1,21 @@
 #include "article_fixture.h"
 
 #include "mainwindow/template_list.h"
+#include "output/picform.h"
 #include "model/settings.h"
 #include "support/test_files.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace tarvelo::test {
 namespace {
@@ -82,28 +88,74 @@ TEST_F(ArticleTest, CaptionIsTheEditionWithTheVersionAfterTheLanguageStep)
     QCoreApplication::setApplicationVersion(version);
 }
 
-TEST_F(ArticleTest, ClosingWithUnsavedEditsAsksOnceAndNoEndsWithoutSaving)
+// Every way out asks once, in the window's language; only Save and Don't
+// Save let the program end.
+TEST_F(ArticleTest, EveryWayOutWithUnsavedEditsAsksSaveDontSaveOrCancel)
 {
-    install_store();
-    open_window();
-    choose_template("tall");
-    edit_current_text("edited");
-    answers.question_answers = {false};
-    window->close();
-    EXPECT_TRUE(window->quitting());
-    EXPECT_EQ(answers.calls_of("question").size(), 1u);
-    EXPECT_EQ(saved_texts("tall", 1, 2), QStringList({"first"}));
+    QDir().mkpath(program + "/language");
+    write_file(program + "/language/English.lng",
+               "[article]\r\ncmdExit1.Tag=Save the changes before leaving?|Save|Don't Save|Cancel\r\n");
+    app.interface_lang = "English";
+    const std::pair<const char*, std::function<bool(Article&)>> ways[] = {
+        {"exit button", [](Article& window) { window.findChild<QPushButton*>("cmdExit1")->click(); return window.quitting(); }},
+        {"close box", [](Article& window) { window.close(); return window.quitting(); }},
+        {"Ctrl+Q", [](Article& window) { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); return window.quitting(); }},
+        {"output window", [](Article& window) {
+             window.picform()->findChild<QPushButton*>("cmdExit")->click();
+             return window.quitting();
+         }},
+        {"logging out", [](Article& window) { return window.may_end_with_edits(true); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        for (const SaveChoice choice : {SaveChoice::save, SaveChoice::discard, SaveChoice::cancel}) {
+            SCOPED_TRACE(std::string(way) + " " + std::to_string(static_cast<int>(choice)));
+            restart_with_store();
+            choose_template("tall");
+            edit_current_text("edited");
+            answers.save_answers = {choice};
+            QApplication::setActiveWindow(window.get());
+            EXPECT_EQ(leave(*window), choice != SaveChoice::cancel);
+            const auto asked = answers.calls_of("save_question");
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].text, "Save the changes before leaving?");
+            EXPECT_EQ(asked[0].buttons, QStringList({"Save", "Don't Save", "Cancel"}));
+            EXPECT_EQ(saved_texts("tall", 1, 2), QStringList({choice == SaveChoice::save ? "edited" : "first"}));
+            EXPECT_EQ(window->edited_mark_empty(), choice != SaveChoice::cancel);
+            EXPECT_TRUE(answers.calls_of("question").empty());
+            if (window->quitting()) {
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                QCoreApplication::exec();
+            }
+        }
+    }
 }
 
-TEST_F(ArticleTest, AFailedSaveAtExitKeepsTheProgramOpen)
+TEST_F(ArticleTest, AFailedSaveOnTheWayOutSaysWhyAndKeepsTheProgramOpen)
 {
     open_tall_with_an_edit_that_cannot_be_saved();
-    answers.question_answers = {true};
+    answers.save_answers = {SaveChoice::save};
     window->close();
     EXPECT_FALSE(window->quitting());
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(answers.calls_of("message").size(), 1u);
     EXPECT_FALSE(window->edited_mark_empty());
+    // Logging out with nobody to ask saves; one that cannot save is cancelled.
+    EXPECT_FALSE(window->may_end_with_edits(false));
+    EXPECT_FALSE(window->edited_mark_empty());
+    EXPECT_EQ(answers.calls_of("save_question").size(), 1u);
+}
+
+TEST_F(ArticleTest, LoggingOutWithNobodyToAskKeepsTheEdits)
+{
+    show_tall();
+    edit_current_text("edited");
+    EXPECT_TRUE(window->may_end_with_edits(false));
+    EXPECT_TRUE(answers.calls.empty());
+    EXPECT_EQ(saved_texts("tall", 1, 2), QStringList({"edited"}));
+    // Nothing left to lose: no question on the way out.
+    window->close();
+    EXPECT_TRUE(window->quitting());
+    EXPECT_TRUE(answers.calls.empty());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(ArticleTest, WebButtonsWithoutABrowserStillLeaveTheCover)
     }
     EXPECT_TRUE(answers.calls.empty());
     EXPECT_EQ(window->nav(0)->toolTip(), QStringLiteral("דף הבית"));
-    EXPECT_EQ(window->nav(3)->toolTip(), QStringLiteral("עזרה"));
+    EXPECT_EQ(window->nav(3)->toolTip(), QStringLiteral("עזרה (F1)"));
 }
 
 TEST_F(ArticleTest, AWebButtonWhoseSaveFailsKeepsTheCoverWithItsEdits)

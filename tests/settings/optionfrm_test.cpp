@@ -3,8 +3,10 @@
 #include "platform/scripted_dialogs.h"
 #include "settings/optionfrm.h"
 #include "support/test_files.h"
+#include "widgets/interface_language.h"
 #include "widgets/tag.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -61,13 +63,32 @@ struct OptionFrmFixture : ::testing::Test {
 
 TEST_F(OptionFrmFixture, StartsFromTheStoredSettings)
 {
-    store("<interface><jpgcompress>60</jpgcompress><lang>French</lang></interface>");
+    store("<interface><jpgcompress>60</jpgcompress><lang>french</lang><checknews>0</checknews></interface>");
     add_languages({"French.lng", "English.lng", "notes.txt"});
+    write_file(language_folder(app.program_folder) + "/French.lng", "[language]\nname=Français\n");
     OptionFrm settings(app, host, nullptr);
     EXPECT_EQ(settings.slider()->value(), 60);
     EXPECT_EQ(settings.counter()->text(), "60");
-    EXPECT_EQ(items(*settings.langinter()), QStringList({"Hebrew", "English", "French"}));
-    EXPECT_EQ(settings.langinter()->currentText(), "French");
+    EXPECT_EQ(items(*settings.langinter()), QStringList({QStringLiteral("עברית"), "English", QStringLiteral("Français")}));
+    EXPECT_EQ(settings.language_choice(), "French");
+    EXPECT_FALSE(settings.checknews()->isChecked());
+}
+
+// A file names itself; one that does not is shown by its file name.
+TEST_F(OptionFrmFixture, TheListShowsEachLanguageInItsOwnName)
+{
+    store("<interface><lang>Klingon</lang></interface>");
+    add_languages({"Spanish.lng", "Klingon.lng"});
+    write_file(language_folder(app.program_folder) + "/Deutsch-Schweiz.lng",
+               "[language]\nname=Schwiizerdütsch\nlocale=de\n[optionfrm]\n");
+    OptionFrm settings(app, host, nullptr);
+    EXPECT_EQ(items(*settings.langinter()),
+              QStringList({QStringLiteral("עברית"), QStringLiteral("Schwiizerdütsch"), "Klingon", "Spanish"}));
+    EXPECT_EQ(settings.language_choice(), "Klingon");
+    EXPECT_EQ(language_identity(app.program_folder, "Deutsch-Schweiz").locale, "de");
+    EXPECT_EQ(language_identity(app.program_folder, "Spanish").locale, "es");
+    EXPECT_EQ(language_identity(app.program_folder, "hebrew").locale, "he");
+    EXPECT_EQ(language_identity(app.program_folder, "Klingon").locale, "");
 }
 
 TEST_F(OptionFrmFixture, WithoutALanguageFolderOnlyHebrewIsOffered)
@@ -75,8 +96,28 @@ TEST_F(OptionFrmFixture, WithoutALanguageFolderOnlyHebrewIsOffered)
     store("<interface><jpgcompress>75</jpgcompress><lang>English</lang></interface>");
     app.interface_lang = "hebrew";  // as the missing English.lng left it
     OptionFrm settings(app, host, nullptr);
-    EXPECT_EQ(items(*settings.langinter()), QStringList({"Hebrew"}));
-    EXPECT_EQ(settings.langinter()->currentText(), "Hebrew");
+    EXPECT_EQ(items(*settings.langinter()), QStringList({QStringLiteral("עברית")}));
+    EXPECT_EQ(settings.language_choice(), "Hebrew");
+}
+
+// Missing or not a truth value: the check stays on, as before it could be
+// turned off.
+TEST_F(OptionFrmFixture, TheNewsCheckIsOnUnlessTheSettingsTurnItOff)
+{
+    const struct {
+        const char* element;
+        bool on;
+    } cases[] = {{"", true},
+                 {"<checknews>1</checknews>", true},
+                 {"<checknews>0</checknews>", false},
+                 {"<checknews>false</checknews>", false},
+                 {"<checknews>sometimes</checknews>", true},
+                 {"<checknews></checknews>", true}};
+    for (const auto& c : cases) {
+        store(QByteArray("<interface><lang>Hebrew</lang>") + c.element + "</interface>");
+        EXPECT_EQ(news_check_on(app), c.on) << c.element;
+        EXPECT_EQ(OptionFrm(app, host, nullptr).checknews()->isChecked(), c.on) << c.element;
+    }
 }
 
 TEST_F(OptionFrmFixture, TypedQualityMovesTheSliderOnlyToANumberInItsRange)
@@ -119,12 +160,14 @@ TEST_F(OptionFrmFixture, UpdateStoresTheSettingsAndAppliesTheLanguage)
     OptionFrm settings(app, host, nullptr);
     settings.counter()->setText("42");
     settings.langinter()->setCurrentText("English");
+    settings.checknews()->setChecked(false);
     settings.update_Click();
     EXPECT_EQ(app.interface_lang, "English");
     EXPECT_EQ(host.applied, 1);
     EXPECT_EQ(settings.result(), QDialog::Accepted);
     EXPECT_EQ(read_file(settings_path(app.appdata_dir)),
-              "<interface>\r\n<jpgcompress>42</jpgcompress>\r\n<kept>x</kept>\r\n<lang>English</lang>\r\n</interface>\r\n");
+              "<interface>\r\n<jpgcompress>42</jpgcompress>\r\n<kept>x</kept>\r\n<lang>English</lang>\r\n"
+              "<checknews>0</checknews></interface>\r\n");
     EXPECT_TRUE(answers.calls.empty());
 }
 

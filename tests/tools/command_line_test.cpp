@@ -3,6 +3,7 @@
 #include "model/config.h"
 #include "support/tool_run.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using tarvelo::test::run_tool;
@@ -56,4 +57,25 @@ TEST(CommandLine, ProgramRefusesArgumentsItDoesNotKnow)
         EXPECT_EQ(run.exit_code, 1) << argument;
         EXPECT_TRUE(run.err.contains(QByteArray(argument).replace("--", ""))) << run.err.constData();
     }
+}
+
+// The program runs on a display of its own for a few seconds, long enough
+// for the browser engine to start and load the start page, and is then ended.
+TEST(CommandLine, ProgramWritesNothingToTheTerminalUnlessDebugging)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = without_display();
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    environment.insert("appdata", home.path());
+    environment.remove("QT_LOGGING_RULES");
+    const QString program = qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/tarvelo";
+    const QStringList on_display = {"-a", "timeout", "6", program};
+    const tarvelo::test::ToolRun quiet = tarvelo::test::run_program("xvfb-run", on_display, environment);
+    EXPECT_EQ(quiet.exit_code, 124);
+    EXPECT_EQ(quiet.err, QByteArray());
+
+    environment.insert("TARVELO_DEBUG", "1");
+    const tarvelo::test::ToolRun debugging = tarvelo::test::run_program("xvfb-run", on_display, environment);
+    EXPECT_TRUE(debugging.err.contains("qt.webenginecontext")) << debugging.err.constData();
 }

@@ -10,6 +10,7 @@
 #include "web/web_engine_panes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -181,6 +182,25 @@ TEST_F(WebPaneTest, StartShowsTheStartPageAndQueriesTheEditionSiteWithTheVersion
         EXPECT_TRUE(on_start_page());
         EXPECT_TRUE(control<QWidget>("Frversion")->isHidden());
     }
+}
+
+// Turned off in the settings, the start asks nothing of any site and the
+// start page says why no news comes; home does the same.
+TEST_F(WebPaneTest, WithTheNewsCheckOffTheStartAsksNothing)
+{
+    QDir().mkpath(appdata + "/Verodi/Tarvelo");
+    write_file(appdata + "/Verodi/Tarvelo/config.xml", "<interface><lang>hebrew</lang><checknews>0</checknews></interface>");
+    open_window();
+    ASSERT_TRUE(wait_until([this] { return browser != nullptr; }));
+    ASSERT_TRUE(wait_until([this] { return on_start_page(); }));
+    EXPECT_TRUE(await_visibility("stat3", "visible"));
+    EXPECT_EQ(stat_visibility("stat1"), "hidden");
+    window->nav(0)->click();
+    EXPECT_TRUE(await_visibility("stat3", "visible"));
+    wait_until([] { return false; }, 300);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(documents, 0);
+    EXPECT_FALSE(timer().active());
 }
 
 // The program's own way: the engine's module from the program folder, loaded

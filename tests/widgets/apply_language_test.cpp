@@ -7,8 +7,11 @@
 #include "widgets/control_properties.h"
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
+#include "widgets/shortcuts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -188,6 +191,31 @@ TEST_F(LanguageFixture, ControlsWithoutACaptionAreNamedByTheirTooltip)
     EXPECT_EQ(nav[1]->accessibleName(), QStringLiteral("דף קודם"));
     // A control with a caption is named by it, as the toolkit does.
     EXPECT_TRUE(count1->accessibleName().isEmpty());
+}
+
+TEST_F(LanguageFixture, TooltipsNameTheShortcutsOnceWhateverTheLanguageSays)
+{
+    give_shortcuts(*nav[2], {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    name_shortcuts(*nav[3], {QKeySequence(Qt::Key_F1)});
+    nav[2]->setToolTip(QStringLiteral("בצע שוב"));
+    write_language("English", "[article]\nnav(3).ToolTipText=Help\n");
+    // Applied again when the user picks another language: the keys stay named once.
+    for (int round = 0; round < 2; ++round) {
+        apply_language(form, app);
+        EXPECT_EQ(nav[2]->toolTip(), QStringLiteral("בצע שוב (Ctrl+Shift+Z, Ctrl+Y)"));
+        EXPECT_EQ(nav[3]->toolTip(), "Help (F1)");
+    }
+    // A screen reader hears the words; the keys are the shortcut's own.
+    EXPECT_EQ(nav[3]->accessibleName(), "Help");
+
+    int clicks = 0;
+    QObject::connect(nav[2], &QPushButton::clicked, [&clicks] { ++clicks; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+    nav[2]->setEnabled(false);
+    QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

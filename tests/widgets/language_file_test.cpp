@@ -35,15 +35,17 @@ TEST(LanguageSection, OnlyEntriesThatFitWholeInTheBufferAreTaken)
         text += QStringLiteral("k%1.Tag=abc\n").arg(i % 10);
     const QStringList all = read_language_section(text, "f", 100000);
     ASSERT_EQ(all.size(), 200);
-    // 118 entries of 11 characters fill 1298; the 119th is cut through.
-    EXPECT_EQ(read_language_section(text, "f").size(), 118);
+    // In a buffer of 1300, 118 entries of 11 characters fill 1298; the 119th is cut through.
+    EXPECT_EQ(read_language_section(text, "f", 1300).size(), 118);
     // At the edge: 117 entries (1287) and one of 11 characters end at 1299,
     // which leaves room for the closing NUL; one character more does not.
     QString edge = "[f]\n";
     for (int i = 0; i < 117; ++i)
         edge += QStringLiteral("k%1.Tag=abc\n").arg(i % 10);
-    EXPECT_EQ(read_language_section(edge + "k.Tag=abcde\n", "f").size(), 118);
-    EXPECT_EQ(read_language_section(edge + "k.Tag=abcdef\n", "f").size(), 117);
+    EXPECT_EQ(read_language_section(edge + "k.Tag=abcde\n", "f", 1300).size(), 118);
+    EXPECT_EQ(read_language_section(edge + "k.Tag=abcdef\n", "f", 1300).size(), 117);
+    // By default a section as long as the profile API hands over is read whole.
+    EXPECT_EQ(read_language_section(text, "f").size(), 200);
 }
 
 TEST(LanguageText, Utf8WhenValidElseTheEditionsCodePage)
