@@ -171,6 +171,8 @@ void TxtEdit::build_lines_area()
     page->setLayoutDirection(layoutDirection());
     page->resize(lines_->size());
     lines_->setWidget(page);
+    // The limit line shows through between the lines.
+    page->setAutoFillBackground(false);
 }
 
 void TxtEdit::build_txtbar()
@@ -474,6 +476,9 @@ void TxtEdit::restack_lines()
         ALLI_[i]->move(ALLI_[i]->x(), box->y() + box->height());
     }
     fit_lines_area();
+    for (std::size_t i = 0; i < txtwrit_.size(); ++i)
+        if (txtwrit_[i]->hasFocus())
+            scroll_to_line(static_cast<int>(i));
 }
 
 // Lines of large type can reach below the design's last line: the window
