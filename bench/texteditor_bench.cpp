@@ -1,11 +1,14 @@
 // The text editor on the text object with the most lines of the bundled
-// templates: opening it, and its commit with the preview redrawn; and a
-// keystroke on the richest cover (the slowest to draw) until the preview
-// that follows it is painted.
+// templates: opening it (with the spelling dictionaries loaded), and its
+// commit with the preview redrawn; a keystroke on the richest cover (the
+// slowest to draw) until the preview that follows it is painted; and a
+// keystroke in the ten lines of the matinee cover until the line's
+// underlines are painted again.
 #include "bench_timer.h"
 #include "program_folder.h"
 #include "mainwindow/article.h"
 #include "mainwindow/template_list.h"
+#include "spelling/spell_checker.h"
 #include "texteditor/line_box.h"
 #include "texteditor/txtedit.h"
 #include "widgets/tag.h"
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -64,6 +68,18 @@ Target richest(tarvelo::Article& window, tarvelo::AppState& app, tarvelo::Templa
     return best;
 }
 
+// The row of the template whose id is `id`.
+int row_of(tarvelo::Article& window, tarvelo::AppState& app, tarvelo::TemplateList& list, const char* id)
+{
+    for (int row = 0; row < list.count(); ++row) {
+        list.setCurrentRow(row);
+        window.tavnit_Click();
+        if (std::strcmp(app.template_doc.document_element().attribute("id").value(), id) == 0)
+            return row;
+    }
+    return 0;
+}
+
 // A key typed into the box, then the events it leaves: the queued drawing
 // of the cover and the paint of the window.
 void type_key(QWidget& box)
@@ -94,6 +110,13 @@ int main(int argc, char** argv)
     window.tavnit_Click();
     std::printf("texteditor_object: %s object %d, %zu lines\n", qPrintable(list->item(target.row)->text()),
                 target.object_num, target.lines);
+
+    // Once per run, as the program does.
+    tarvelo::SpellChecker& checker = tarvelo::spell_checker(app.appdata_dir);
+    tarvelo::bench::report("spell_dictionaries_load", tarvelo::bench::median_ms(1, [&] {
+        checker.prepare(tarvelo::latin_dictionary_for(app.interface_lang));
+        checker.wait_until_loaded();
+    }), "ms");
 
     const auto open_editor = [&] {
         auto editor = std::make_unique<tarvelo::TxtEdit>(app, window, &window);
@@ -129,5 +152,34 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     tarvelo::bench::report("texteditor_keystroke_to_preview", tarvelo::bench::median_ms(60, [&] { type_key(box); }),
                            "ms");
+    editor.reset();
+
+    const int matinee = row_of(window, app, *list, "matinee");
+    list->setCurrentRow(matinee);
+    window.tavnit_Click();
+    auto lines = std::make_unique<tarvelo::TxtEdit>(app, window, &window);
+    tarvelo::set_tag(lines->updatetxt(), "6");
+    lines->show();
+    for (tarvelo::LineBox* line : lines->txtwrit())
+        line->setText(QStringLiteral("Scientsts bafled by the nigth sky"));
+    QCoreApplication::processEvents();
+    std::printf("spell_object: matinee object 7, %zu lines\n", lines->txtwrit().size());
+    tarvelo::LineBox& typed = *lines->txtwrit().front();
+    typed.setFocus();
+    typed.end(false);
+    QCoreApplication::processEvents();
+    std::vector<double> keys;
+    for (int run = 0; run < 60; ++run) {
+        // A letter, then its deletion: the line stays as long.
+        const bool letter = run % 2 == 0;
+        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_S : Qt::Key_Backspace, Qt::NoModifier,
+                        letter ? QStringLiteral("s") : QString());
+        keys.push_back(tarvelo::bench::median_ms(1, [&] {
+            QCoreApplication::sendEvent(&typed, &press);
+            typed.repaint();
+        }));
+        QCoreApplication::processEvents();
+    }
+    tarvelo::bench::report("spell_keystroke", tarvelo::bench::median(keys), "ms");
     return 0;
 }

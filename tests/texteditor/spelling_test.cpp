@@ -143,6 +143,16 @@ TEST_F(SpellingTest, HebrewWordsAreCheckedWithTheHebrewDictionary)
     EXPECT_FALSE(any_red(line(1)));
 }
 
+TEST_F(SpellingTest, OverlongAndMixedWordsAreLeftAlone)
+{
+    load(left_to_right(), text_line(typography, std::string(10000, 'q') + " bafled") +
+                              text_line(typography, "helloשלומ news"));
+    open_checked();
+    EXPECT_FALSE(red_between(line(0), 9990, 10000));
+    EXPECT_TRUE(red_between(line(0), 10001, 10007));
+    EXPECT_FALSE(any_red(line(1)));
+}
+
 TEST_F(SpellingTest, TheWordBeingTypedWaitsForTheCaretToLeaveIt)
 {
     load(left_to_right(), text_line(typography, "the") + text_line(typography, "news"));

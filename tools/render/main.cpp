@@ -211,7 +211,8 @@ int main(int argc, char** argv)
         "all-versions", "Write every version of the content as DIR/<template id>-<n>.<format>.", "DIR");
     const QCommandLineOption format_option("format", "Format of --all-versions files: png, jpg, bmp or pdf.", "EXT",
                                            "png");
-    const QCommandLineOption store_option("store", "Document store to take the content from.", "FILE");
+    const QCommandLineOption store_option(
+        "store", "Document store to take the content from (by default the user's, as the program uses it).", "FILE");
     const QCommandLineOption version_option("version", "Version to draw, from 1.", "N", "1");
     const QCommandLineOption dpi_option("dpi", "Resolution of an image, dots per inch (default 96).", "N", "96");
     const QCommandLineOption edition_option("edition", "Application title (edition).", "TITLE", config::edition);
@@ -260,6 +261,10 @@ int main(int argc, char** argv)
     app.program_folder = QDir(parser.value(folder_option)).absolutePath();
     // The JPEG quality is the user's, as the window's save uses it.
     start_up(app);
+    // Without a store of its own the run draws the user's content, as the
+    // program's window would, from the store the start chose (and seeded).
+    if (run.store_path.isEmpty())
+        run.store_path = app.textdata_path;
     // The fonts the program's window makes available, so templates drawn here
     // get the same faces; they go with the process.
     add_private_fonts(app.program_folder);
