@@ -61,7 +61,6 @@ double draw_ms(const QString& program_folder, int count, bool mixed)
     host.template_id_value = "many";
     host.title = "Tarvelo";
     host.folder = program_folder;
-    host.nopic_picture = tarvelo::load_nopic_picture(program_folder);
     // Without hit areas, as a redraw: an object whose number repeats would
     // otherwise be given up with the hit area it cannot have.
     host.hit_area_flag_is_empty = false;

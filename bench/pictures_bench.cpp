@@ -27,7 +27,7 @@ constexpr int runs = 60;
 
 QString fixture(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../tests/data/picdb/" + name);
+    return QStringLiteral(TARVELO_TEST_DATA "/picdb/") + name;
 }
 
 QByteArray read_all(const QString& path)

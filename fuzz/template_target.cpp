@@ -24,12 +24,10 @@ int template_target(const uint8_t* data, size_t size)
     if (!load_store(app, id).ok)
         return 0;
 
-    static const QImage nopic = load_nopic_picture(program_folder());
     ValueCoverHost host;
     host.template_id_value = id;
     host.title = "Tarvelo";
     host.folder = app.program_folder;
-    host.nopic_picture = nopic;
     Surface surface;
     RenderContext context{app, surface, host};
     render_cover(context);

@@ -124,7 +124,6 @@ public:
     QImage pickoteret() const override;
     void set_pickoteret(const QImage& picture) override;
     QSizeF pickoteret_size_twips() const override;
-    QImage nopic() const override;
     bool coll_visible() const override;
     void set_coll_visible(bool visible) override;
     int32_t coll_colour() const override;
@@ -234,8 +233,6 @@ private:
     QPushButton* proper_ = nullptr;
     QPushButton* cmdExit1_ = nullptr;
     QImage pickoteret_picture_;  // Pickoteret
-    // nopic: a large picture, so read when a cover first needs it, not at startup.
-    mutable QImage nopic_picture_;
     std::optional<QCursor> hit_area_pointer_;
     std::map<int, HitArea*> katava_;
     std::map<int, HitArea*> gpic_;

@@ -46,13 +46,6 @@ QSizeF Article::pickoteret_size_twips() const
     return QSizeF(pickoteret_picture_.size()) * Surface::screen_twips_per_pixel;
 }
 
-QImage Article::nopic() const
-{
-    if (nopic_picture_.isNull())
-        nopic_picture_ = load_nopic_picture(program_folder());
-    return nopic_picture_;
-}
-
 bool Article::coll_visible() const
 {
     return !Coll_->isHidden();

@@ -47,8 +47,7 @@ QImage in_square(const QImage& picture)
     return square;
 }
 
-QImage draw_template_picture(const QString& template_path, const AppState& shared, const QString& edition_title,
-                             const QImage& nopic)
+QImage draw_template_picture(const QString& template_path, const AppState& shared, const QString& edition_title)
 {
     AppState app;
     app.program_folder = shared.program_folder;
@@ -63,7 +62,6 @@ QImage draw_template_picture(const QString& template_path, const AppState& share
     host.hit_area_flag_is_empty = false;
     host.title = edition_title;
     host.folder = app.program_folder;
-    host.nopic_picture = nopic;
     (void)load_store(app, host.template_id_value);
     Surface surface;
     RenderContext context{app, surface, host};
@@ -138,12 +136,11 @@ void TemplatePictures::start()
 
 void TemplatePictures::draw_all(const std::vector<Drawing>& drawings)
 {
-    const QImage nopic = load_nopic_picture(app_.program_folder);
     for (const Drawing& drawing : drawings) {
         if (stopping_)
             return;
         const QString template_path = templates_folder(app_.program_folder) + QDir::separator() + drawing.file_name;
-        QImage picture = draw_template_picture(template_path, app_, edition_title_, nopic);
+        QImage picture = draw_template_picture(template_path, app_, edition_title_);
         picture.setText(key_text, drawing.key);
         QMetaObject::invokeMethod(this, [this, drawing, picture] { show_picture(drawing.file_name, picture); },
                                   Qt::QueuedConnection);

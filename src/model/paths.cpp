@@ -35,6 +35,11 @@ QString settings_path(const QString& appdata_dir)
     return appdata_dir + QDir::separator() + "config.xml";
 }
 
+QString font_index_path(const QString& appdata_dir)
+{
+    return appdata_dir.isEmpty() ? QString() : appdata_dir + QDir::separator() + "fontindex.txt";
+}
+
 QString choose_textdata_path(const QString& program_folder, const QString& appdata_dir)
 {
     const QString shared = program_folder + QDir::separator() + "textdata.xml";

@@ -16,6 +16,8 @@ QString workspace_folder(const QString& base);
 bool ensure_workspace_folders(const QString& base);
 
 QString settings_path(const QString& appdata_dir);
+// Which private font file holds which family, kept between runs.
+QString font_index_path(const QString& appdata_dir);
 // The program folder's textdata.xml when it exists, else the workspace's.
 QString choose_textdata_path(const QString& program_folder, const QString& appdata_dir);
 

@@ -30,8 +30,6 @@ public:
     virtual QImage pickoteret() const = 0;
     virtual void set_pickoteret(const QImage& picture) = 0;
     virtual QSizeF pickoteret_size_twips() const = 0;
-    // nopic: the placeholder shown in an empty picture frame.
-    virtual QImage nopic() const = 0;
 
     // Coll: the masthead colour button.
     virtual bool coll_visible() const = 0;

@@ -7,6 +7,7 @@
 #include "model/paths.h"
 #include "model/temppic.h"
 #include "render/picture_database.h"
+#include "render/placeholder.h"
 #include "render/text_objects.h"
 
 #include <QDir>
@@ -103,6 +104,13 @@ QImage frame_picture(ImageComponent& image, int16_t angle, const PictureArea& ar
     return image.GetPicture().value_or(QImage());
 }
 
+// The placeholder to turn: drawn at the frame's size, or for a frame too
+// large to be made whole, at a fixed size stretched over it like a picture.
+QSize placeholder_size(const PictureArea& area)
+{
+    return area.whole ? area.area.size() : QSize(1200, 900);
+}
+
 // A store value with a folder part is a path of its own, relative ones from
 // the program folder (the drawing must not depend on where the program was
 // started); a bare name is a framed picture in temppic.
@@ -117,28 +125,6 @@ QString stored_picture_path(const RenderContext& context, const QString& stored)
 }
 
 }  // namespace
-
-QImage load_nopic_picture(const QString& program_folder)
-{
-    if (!program_folder.isEmpty()) {
-        const QImage installed = read_picture_file(images_folder(program_folder) + QDir::separator() + "nopic.png");
-        if (!installed.isNull())
-            return installed;
-    }
-    QImage picture(160, 120, QImage::Format_RGB32);
-    picture.fill(QColor(236, 236, 236));
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(160, 160, 160), 3));
-    painter.drawRect(QRectF(1.5, 1.5, 157, 117));
-    // A sun over two hills: the usual sign for "a picture goes here".
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(190, 190, 190));
-    painter.drawEllipse(QPointF(112, 38), 12, 12);
-    painter.drawPolygon(QPolygonF({QPointF(20, 100), QPointF(62, 50), QPointF(98, 100)}));
-    painter.drawPolygon(QPolygonF({QPointF(70, 100), QPointF(106, 64), QPointF(140, 100)}));
-    return picture;
-}
 
 std::optional<RecordError> draw_picture(RenderContext& context)
 {
@@ -163,8 +149,7 @@ std::optional<RecordError> draw_picture(RenderContext& context)
     if (area.area.isEmpty())
         return std::nullopt;
     const QRect& box = area.area;
-    const QString source = placeholder ? QStringLiteral("nopic ") + QString::number(host.nopic().cacheKey())
-                                       : file_identity(path);
+    const QString source = placeholder ? QStringLiteral("nopic") : file_identity(path);
     QString key = source + QChar(0) + QString::number(angle) + QChar(0) + QString::number(box.width()) + 'x' +
                   QString::number(box.height());
     if (!area.whole)
@@ -174,10 +159,12 @@ std::optional<RecordError> draw_picture(RenderContext& context)
                    .arg(area.box.width())
                    .arg(area.box.height());
     const QImage& framed = context.app.framed_pictures.get(key, [&] {
+        if (placeholder && angle == 0)
+            return placeholder_picture(area.area.size(), area.box);
         ImageComponent image(max_cover_picture_pixels);
         // A file that is not a picture (or one too large) is shown as a missing one.
         if (placeholder || image.LoadFile(path))
-            (void)image.LoadFromPicture(host.nopic());
+            (void)image.LoadFromPicture(placeholder_picture(placeholder_size(area)));
         return frame_picture(image, angle, area);
     });
     if (framed.isNull())

@@ -18,8 +18,4 @@ std::optional<RecordError> draw_fixpicture(RenderContext& context);
 // Ends with "No record data" when the logo cannot be fetched.
 std::optional<RecordError> draw_koteret(RenderContext& context);
 
-// The placeholder of an empty picture frame (the picture of `nopic`):
-// images/nopic.png of the program folder, or a drawn one when it is missing.
-QImage load_nopic_picture(const QString& program_folder);
-
 }  // namespace tarvelo

@@ -28,7 +28,6 @@ ValueCoverHost ValueCoverHost::copy_of(const CoverHost& host)
     copy.version = host.version_number();
     copy.hit_area_flag_is_empty = false;
     copy.pickoteret_picture = host.pickoteret();
-    copy.nopic_picture = host.nopic();
     copy.coll_is_visible = host.coll_visible();
     copy.coll_back_colour = host.coll_colour();
     copy.kotxt_is_visible = host.kotxt_visible();

@@ -21,7 +21,6 @@ public:
     std::map<int, QRectF> text_hit_areas;
     std::map<int, QRectF> picture_hit_areas;
     QImage pickoteret_picture;
-    QImage nopic_picture = load_nopic_picture(QString());
     bool coll_is_visible = false;
     int32_t coll_back_colour = 0;
     bool kotxt_is_visible = false;
@@ -42,7 +41,6 @@ public:
     QImage pickoteret() const override { return pickoteret_picture; }
     void set_pickoteret(const QImage& picture) override { pickoteret_picture = picture; }
     QSizeF pickoteret_size_twips() const override;
-    QImage nopic() const override { return nopic_picture; }
     bool coll_visible() const override { return coll_is_visible; }
     void set_coll_visible(bool visible) override { coll_is_visible = visible; }
     int32_t coll_colour() const override { return coll_back_colour; }

@@ -56,7 +56,7 @@ TEST(Installation, InstalledCopyDrawsFromItsOwnProgramFolder)
 
     const QDir installed(prefix.filePath("lib/tarvelo"));
     for (const char* file : {"tarvelo", "tarvelo-render", "edition.xml", "preload.html", "trvdb.sqlite",
-                             "lmdb.sqlite", "images/nopic.png", "images/hitarea.png", "images/pointer.png",
+                             "lmdb.sqlite", "images/hitarea.png", "images/pointer.png",
                              "temppic/barcode.png"})
         EXPECT_TRUE(installed.exists(file)) << file;
     EXPECT_EQ(installed.entryList({"*.ttf"}).size(), QDir(program_folder()).entryList({"*.ttf"}).size());

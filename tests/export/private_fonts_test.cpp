@@ -1,7 +1,9 @@
 #include "export/private_fonts.h"
 #include "support/test_files.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,4 +50,62 @@ TEST(PrivateFonts, RegistersEveryUsableTtfAndRemovesThemAgain)
     remove_private_fonts(ids);
     EXPECT_TRUE(ids.empty());
     EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).isEmpty());
+}
+
+// Two private faces, and the index of a first run that drew with one of them.
+class FontsOnDemand : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const auto& [family, name] : {std::pair{"DejaVu Sans", "sans.ttf"}, std::pair{"DejaVu Serif", "serif.ttf"}}) {
+            const QString source = system_ttf(family);
+            ASSERT_TRUE(source.endsWith(".ttf")) << source.toStdString();
+            ASSERT_TRUE(QFile::copy(source, folder.filePath(name)));
+        }
+        test::write_file(folder.filePath("broken.ttf"), "not a font");
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir workspace;
+    QString index_path = workspace.filePath("fontindex.txt");
+};
+
+TEST_F(FontsOnDemand, TheIndexLetsALaterRunReadOnlyTheFilesOfTheFacesItNames)
+{
+    PrivateFontsOnDemand first(folder.path(), index_path);
+    first.add_families({"dejavu serif", "Liberation Sans"});
+    const QByteArray index = test::read_file(index_path);
+    EXPECT_TRUE(index.contains("serif.ttf\t")) << index.toStdString();
+    EXPECT_TRUE(index.contains("\tDejaVu Sans\n")) << index.toStdString();
+    EXPECT_TRUE(index.contains("broken.ttf\t")) << "a file that is no font is not read again";
+
+    // A file the index knows as it is on disk is not opened: garbage of the
+    // same size and time goes unnoticed, and the index stays as it was.
+    const QString sans = folder.filePath("sans.ttf");
+    const QDateTime modified = QFileInfo(sans).lastModified();
+    test::write_file(sans, QByteArray(QFileInfo(sans).size(), 'x'));
+    QFile touched(sans);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(modified, QFileDevice::FileModificationTime));
+    touched.close();
+    PrivateFontsOnDemand later(folder.path(), index_path);
+    later.add_families({"DejaVu Serif"});
+    EXPECT_EQ(test::read_file(index_path), index);
+
+    // Changed on disk, it is read again and found to be no font any more.
+    test::write_file(sans, "short");
+    PrivateFontsOnDemand after_change(folder.path(), index_path);
+    after_change.add_families({"DejaVu Serif"});
+    EXPECT_FALSE(test::read_file(index_path).contains("\tDejaVu Sans\n"));
+}
+
+TEST_F(FontsOnDemand, AnUnreadableOrMissingIndexOnlyCostsAReading)
+{
+    test::write_file(index_path, QByteArray("\x01\x02garbage\t\t\n\xff\xfe", 14));
+    PrivateFontsOnDemand fonts(folder.path(), index_path);
+    fonts.add_families({"DejaVu Serif"});
+    EXPECT_TRUE(test::read_file(index_path).contains("serif.ttf\t"));
+
+    PrivateFontsOnDemand without_workspace(folder.path(), QString());
+    without_workspace.add_families({"DejaVu Sans"});  // registers, keeps nothing
 }

@@ -15,7 +15,7 @@ using namespace tarvelo;
 namespace {
 
 const QColor paper_colour(243, 232, 226);
-const QColor placeholder_background(236, 236, 236);
+const QColor placeholder_background(0xdf, 0xe3, 0xe8);
 
 struct HostileSizes : test::DrawingFixture {
     void load(const std::string& objects, int paper_height = 6000)
@@ -52,10 +52,10 @@ std::string text_line(const std::string& size, const std::string& align)
 
 TEST_F(HostileSizes, HugeFrameIsFramedOnlyWhereItLiesOnThePaper)
 {
-    // The placeholder's top-left pixel, stretched over the 400 pixels on the paper.
+    // The placeholder's top-left corner, stretched over the 400 pixels on the paper.
     draw(picture("left='0' top='0' width='2147483647' height='2147483647'"));
-    EXPECT_EQ(pixel(200, 200), host.nopic().pixelColor(0, 0));
-    EXPECT_EQ(pixel(399, 10), host.nopic().pixelColor(0, 0));
+    EXPECT_EQ(pixel(200, 200), placeholder_background);
+    EXPECT_EQ(pixel(399, 10), placeholder_background);
 
     // Turned, the framed picture is the paper's size at most.
     draw(picture("left='-2147483647' top='0' width='2147483647' height='2147483647'", 30));
@@ -64,7 +64,8 @@ TEST_F(HostileSizes, HugeFrameIsFramedOnlyWhereItLiesOnThePaper)
 
     // A large frame that no cover has is still drawn whole where a whole one would be drawn.
     draw(picture("left='-3000' top='-3000' width='12000' height='12000'"));
-    EXPECT_EQ(pixel(200, 200), placeholder_background);
+    EXPECT_EQ(pixel(30, 100), placeholder_background);  // left of the sign's picture
+    EXPECT_EQ(pixel(200, 200), QColor(Qt::white));      // the middle of the sign's picture
 }
 
 TEST_F(HostileSizes, ObjectsFarOffThePaperDrawNothing)

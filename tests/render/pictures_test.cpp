@@ -17,7 +17,7 @@ namespace {
 
 const QColor paper_colour(243, 232, 226);
 const QRgb key_rgb = qRgb(0, 0, 255);
-const QColor placeholder_background(236, 236, 236);
+const QColor placeholder_background(0xdf, 0xe3, 0xe8);
 
 QImage filled(int width, int height, QColor colour)
 {

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 using namespace tarvelo;
@@ -51,6 +52,21 @@ bool names_a_cover_format(const QString& path)
     return suffix == "png" || suffix == "jpg" || suffix == "jpeg" || suffix == "bmp" || suffix == "pdf";
 }
 
+// Every file of the run is complete here. Tearing Qt down would only start
+// work the run never needed (Qt's font shutdown starts the font configuration
+// even in runs that drew no text), so the process just ends; sanitizer
+// builds tear down, to look for leaks.
+int leave(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return status;
+#else
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+#endif
+}
+
 bool same_file(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
@@ -63,26 +79,10 @@ struct RenderRun {
     QString edition_title;
     QString format;  // of --all-versions files
     double dots_per_inch = screen_dots_per_inch;
-    std::optional<QImage> nopic;  // see RunCoverHost
     bool batch = false;  // more than one --template: failures name their template
     CoverWriter writer;
+    std::optional<PrivateFontsOnDemand> fonts;
     int status = 0;  // the worst cover's so far, its writing aside
-};
-
-// A cover host whose placeholder picture is the run's, decoded when a cover
-// first shows it: a run whose covers show none never decodes it.
-class RunCoverHost : public ValueCoverHost {
-public:
-    explicit RunCoverHost(RenderRun& run) : run_(run) {}
-    QImage nopic() const override
-    {
-        if (!run_.nopic)
-            run_.nopic = load_nopic_picture(run_.app.program_folder);
-        return *run_.nopic;
-    }
-
-private:
-    RenderRun& run_;
 };
 
 // In a batch a failure names its template.
@@ -101,7 +101,7 @@ int fail_cover(const RenderRun& run, const RenderJob& job, const QString& reason
 void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString& out_path)
 {
     AppState& app = run.app;
-    RunCoverHost host(run);
+    ValueCoverHost host;
     host.template_id_value = template_id(app.template_doc);
     host.version = version;
     host.title = run.edition_title;
@@ -173,7 +173,14 @@ int render_job(RenderRun& run, const RenderJob& job)
     // content, as the window draws it.
     if (const StoreLoadResult loaded = load_store(app, id); !loaded.ok)
         std::fprintf(stderr, "tarvelo-render: warning: %s\n", qPrintable(loaded.error));
-    const int stored_versions = static_cast<int>(select_versions(app.textdata_doc, id).size());
+    const pugi::xpath_node_set versions = select_versions(app.textdata_doc, id);
+    // The faces the program's window makes available, so templates drawn here
+    // get the same faces; only those the cover names are read.
+    QStringList faces = font_faces_named(app.template_doc);
+    for (const pugi::xpath_node& stored : versions)
+        faces += font_faces_named(stored.node());
+    run.fonts->add_families(faces);
+    const int stored_versions = static_cast<int>(versions.size());
     const int last_version = std::max(stored_versions, 1);
 
     if (!all_versions) {
@@ -233,7 +240,7 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(program_version_option)) {
         std::printf("tarvelo-render (%s) %s\n", config::edition, config::version);
-        return 0;
+        return leave(0);
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
@@ -265,9 +272,7 @@ int main(int argc, char** argv)
     // program's window would, from the store the start chose (and seeded).
     if (run.store_path.isEmpty())
         run.store_path = app.textdata_path;
-    // The fonts the program's window makes available, so templates drawn here
-    // get the same faces; they go with the process.
-    add_private_fonts(app.program_folder);
+    run.fonts.emplace(app.program_folder, font_index_path(app.appdata_dir));
 
     for (const RenderJob& job : jobs.jobs)
         run.status = worse_status(run.status, render_job(run, job));
@@ -281,5 +286,5 @@ int main(int argc, char** argv)
         if (!saved.ok)
             return fail(saved.error);
     }
-    return status;
+    return leave(status);
 }
