@@ -1,9 +1,13 @@
-// The picture editor on a 24-megapixel photo: opening, zoom and scroll steps,
-// one brightness step, the commit, and the memory it takes.
+// The picture editor on a 24-megapixel photo: opening to the first painted
+// preview, zoom and scroll steps, adjustments from the click to the painted
+// preview, the commit, and the memory it takes.
 #include "bench_timer.h"
 #include "pictureeditor/picedit.h"
+#include "platform/scripted_dialogs.h"
+#include "widgets/picture_boxes.h"
 #include "widgets/tag.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
@@ -14,6 +18,8 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -73,6 +79,28 @@ long status_kilobytes(const char* field)
     return 0;
 }
 
+// Counts the paints of a widget on screen.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs the event loop until the preview has been painted once more.
+void until_painted(const tarvelo::PicEdit& editor, PaintCounter& counter)
+{
+    const int before = counter.paints;
+    while (counter.paints == before || editor.framed_picture().isNull())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 double ms_since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -98,13 +126,24 @@ int main(int argc, char** argv)
     std::ofstream("/proc/self/clear_refs") << "5";
     const long start_kb = status_kilobytes("VmRSS:");
 
-    auto started = std::chrono::steady_clock::now();
-    tarvelo::PicEdit editor(app, host, nullptr);
-    tarvelo::set_tag(&editor, "1");
-    tarvelo::set_tag(editor.orginal(), source);
-    editor.show();
-    QCoreApplication::processEvents();
-    tarvelo::bench::report("picedit_open", ms_since(started), "ms");
+    tarvelo::ScriptedDialogs answers;
+    tarvelo::ScopedDialogs scoped(answers);
+    PaintCounter counter;
+    std::unique_ptr<tarvelo::PicEdit> opened;
+    std::vector<double> opens;
+    for (int run = 0; run < 7; ++run) {
+        opened.reset();  // its worker done before the clock starts
+        const auto started = std::chrono::steady_clock::now();
+        opened = std::make_unique<tarvelo::PicEdit>(app, host, nullptr);
+        opened->orginal()->installEventFilter(&counter);
+        tarvelo::set_tag(opened.get(), "1");
+        tarvelo::set_tag(opened->orginal(), source);
+        opened->show();
+        until_painted(*opened, counter);
+        opens.push_back(ms_since(started));
+    }
+    tarvelo::bench::report("picedit_open", tarvelo::bench::median(opens), "ms");
+    tarvelo::PicEdit& editor = *opened;
 
     auto* zoom = editor.findChild<QScrollBar*>("zoom");
     auto* scrollh = editor.findChild<QScrollBar*>("scrollh");
@@ -119,11 +158,28 @@ int main(int argc, char** argv)
         ++step;
     }), "ms");
 
-    started = std::chrono::steady_clock::now();
-    editor.Picbar_ButtonClick("morebright");
-    tarvelo::bench::report("picedit_brightness_step", ms_since(started), "ms");
+    // The brightness, contrast, tint and edges buttons in turns, from the click to the painted preview.
+    const char* keys[] = {"morebright", "morecont", "sepia", "EdgeDetect"};
+    std::map<std::string, std::vector<double>> by_key;
+    std::vector<double> steps;
+    for (int round = 0; round < 5; ++round) {
+        for (const char* key : keys) {
+            answers.colour_answers = {0x3C6EA0};
+            auto* action = editor.findChild<QAction*>(key);
+            const auto clicked = std::chrono::steady_clock::now();
+            action->trigger();
+            until_painted(editor, counter);
+            steps.push_back(ms_since(clicked));
+            by_key[key].push_back(steps.back());
+        }
+    }
+    tarvelo::bench::report("picedit_adjust_step", tarvelo::bench::median(steps), "ms");
+    for (const char* key : keys)
+        tarvelo::bench::report((std::string("picedit_adjust_step_") + key).c_str(), tarvelo::bench::median(by_key[key]),
+                               "ms");
 
-    started = std::chrono::steady_clock::now();
+    // The commit waits for the full photo to take the twenty adjustments.
+    auto started = std::chrono::steady_clock::now();
     editor.findChild<QPushButton*>("putpic")->click();
     tarvelo::bench::report("picedit_commit", ms_since(started), "ms");
 

@@ -17,6 +17,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -66,6 +67,19 @@ void change_pixels(QImage& image, Change change)
     }
 }
 
+// Runs `change` on each colour channel of every visible pixel, through a
+// table of its 256 answers: a photo's millions of pixels cost a look-up each.
+template <typename Change>
+void change_channels(QImage& image, Change change)
+{
+    std::array<uint8_t, 256> table;
+    for (int channel = 0; channel < 256; ++channel)
+        table[channel] = static_cast<uint8_t>(change(channel));
+    change_pixels(image, [&](QRgb pixel) {
+        return qRgb(table[qRed(pixel)], table[qGreen(pixel)], table[qBlue(pixel)]);
+    });
+}
+
 // True when every pixel is either fully opaque or fully transparent.
 bool has_hard_alpha(const QImage& image)
 {
@@ -108,6 +122,18 @@ QByteArray format_for_path(std::optional<ImageFormat> format, const QString& pat
     return "png";
 }
 
+// Set up as every load reads: the format checked, turned as the camera recorded.
+ImageResult prepare_reader(QImageReader& reader)
+{
+    // A camera held upright records its turn instead of turning the pixels.
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return error(QStringLiteral("Not a picture: %1").arg(reader.errorString()));
+    if (!is_accepted_format(reader.format()))
+        return error(QStringLiteral("Unsupported picture format \"%1\"").arg(QString::fromLatin1(reader.format())));
+    return {};
+}
+
 }  // namespace
 
 bool ImageComponent::within_limit(int64_t width, int64_t height) const
@@ -115,22 +141,38 @@ bool ImageComponent::within_limit(int64_t width, int64_t height) const
     return width > 0 && height > 0 && width * height <= pixel_limit_;
 }
 
-ImageResult ImageComponent::decode_from(QImageReader& reader)
+ImageResult ImageComponent::ReadHeader(const QString& path, PictureHeader& header)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return error(file.errorString());
+    QImageReader reader(&file);
+    read_png_directly(reader, file);
+    if (ImageResult failed = prepare_reader(reader))
+        return failed;
+    header.size = reader.size();
+    if (!header.size.isValid())
+        header.size = QSize();
+    else if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        header.size.transpose();
+    header.scales_while_decoding = reader.format() == "jpeg" || reader.format() == "jpg";
+    return {};
+}
+
+ImageResult ImageComponent::decode_from(QImageReader& reader, int reduction)
 {
     // Qt's own allocation limit (128 MB) would refuse photos of some 34
     // megapixels with no word of why; the pixel limit is the one that holds, and
     // this one only covers it for pictures of 64 bits a pixel.
     constexpr int64_t bytes_per_megabyte = 1024 * 1024;
     reader.setAllocationLimit(static_cast<int>((pixel_limit_ * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
-    // A camera held upright records its turn instead of turning the pixels.
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return error(QStringLiteral("Not a picture: %1").arg(reader.errorString()));
-    if (!is_accepted_format(reader.format()))
-        return error(QStringLiteral("Unsupported picture format \"%1\"").arg(QString::fromLatin1(reader.format())));
+    if (ImageResult failed = prepare_reader(reader))
+        return failed;
     const QSize size = reader.size();
     if (size.isValid() && !within_limit(size.width(), size.height()))
         return error(QStringLiteral("The picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+    if (reduction > 1 && size.isValid())
+        reader.setScaledSize(QSize((size.width() + reduction - 1) / reduction, (size.height() + reduction - 1) / reduction));
     QImage decoded;
     if (!reader.read(&decoded))
         return error(reader.errorString());
@@ -142,14 +184,14 @@ ImageResult ImageComponent::decode_from(QImageReader& reader)
     return {};
 }
 
-ImageResult ImageComponent::LoadFile(const QString& path)
+ImageResult ImageComponent::LoadFile(const QString& path, int reduction)
 {
     QFile file;
     if (std::optional<QString> refused = open_regular_file(file, path, max_picture_file_bytes))
         return error(*refused);
     QImageReader reader(&file);
     read_png_directly(reader, file);
-    return decode_from(reader);
+    return decode_from(reader, reduction);
 }
 
 ImageResult ImageComponent::LoadBytes(const QByteArray& bytes)
@@ -262,7 +304,7 @@ ImageResult ImageComponent::FlipImage()
 {
     if (auto failed = require_image())
         return failed;
-    image_ = image_.mirrored(true, false);
+    image_.mirror(true, false);  // in place: a photo's copy would cost its size again
     return {};
 }
 
@@ -340,14 +382,18 @@ ImageResult ImageComponent::Tint(int strength, int32_t colour)
         toned_by_sum[sum] = QColor::fromHslF(std::max(0.0f, tint.hslHueF()), tint.hslSaturationF(),
                                              static_cast<float>(sum / 510.0))
                                 .rgb();
+    // The share of each difference a channel moves by, for the 511 differences there are.
     const double share = strength / 100.0;
+    std::array<int, 511> moved_by;
+    for (int difference = -255; difference <= 255; ++difference)
+        moved_by[difference + 255] = static_cast<int>(std::lround(difference * share));
+    auto move = [&](int channel, int toward) { return std::clamp(channel + moved_by[toward - channel + 255], 0, 255); };
     change_pixels(image_, [&](QRgb pixel) {
         const int sum = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) +
                         std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
         const QRgb toned = toned_by_sum[sum];
-        return qRgb(clamp_channel(qRed(pixel) + (qRed(toned) - qRed(pixel)) * share),
-                    clamp_channel(qGreen(pixel) + (qGreen(toned) - qGreen(pixel)) * share),
-                    clamp_channel(qBlue(pixel) + (qBlue(toned) - qBlue(pixel)) * share));
+        return qRgb(move(qRed(pixel), qRed(toned)), move(qGreen(pixel), qGreen(toned)),
+                    move(qBlue(pixel), qBlue(toned)));
     });
     return {};
 }
@@ -357,10 +403,7 @@ ImageResult ImageComponent::Brightness(int step)
     if (auto failed = require_image())
         return failed;
     const double offset = step * 255.0 / 100.0;
-    change_pixels(image_, [&](QRgb pixel) {
-        return qRgb(clamp_channel(qRed(pixel) + offset), clamp_channel(qGreen(pixel) + offset),
-                    clamp_channel(qBlue(pixel) + offset));
-    });
+    change_channels(image_, [&](int channel) { return clamp_channel(channel + offset); });
     return {};
 }
 
@@ -369,10 +412,7 @@ ImageResult ImageComponent::Contrast(int step)
     if (auto failed = require_image())
         return failed;
     const double factor = std::max(0.0, (100.0 + step) / 100.0);
-    auto spread = [&](int channel) { return clamp_channel(127.5 + (channel - 127.5) * factor); };
-    change_pixels(image_, [&](QRgb pixel) {
-        return qRgb(spread(qRed(pixel)), spread(qGreen(pixel)), spread(qBlue(pixel)));
-    });
+    change_channels(image_, [&](int channel) { return clamp_channel(127.5 + (channel - 127.5) * factor); });
     return {};
 }
 
@@ -382,30 +422,30 @@ ImageResult ImageComponent::DetectEdges()
         return failed;
     const int width = image_.width();
     const int height = image_.height();
-    std::vector<int> grey(static_cast<size_t>(width) * height);
+    // The brightness first, a byte a pixel, so the edges can replace the pixels in place.
+    std::vector<uint8_t> grey(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        uint8_t* to = &grey[static_cast<size_t>(y) * width];
         for (int x = 0; x < width; ++x)
-            grey[static_cast<size_t>(y) * width + x] = qGray(qUnpremultiply(line[x]));
+            to[x] = static_cast<uint8_t>(qGray(qUnpremultiply(line[x])));
     }
-    auto grey_at = [&](int x, int y) {
-        return grey[static_cast<size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
-    };
-    QImage edges(image_.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(edges.scanLine(y));
-        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        // The picture's edge repeats its outermost pixels.
+        const uint8_t* above = &grey[static_cast<size_t>(std::max(y - 1, 0)) * width];
+        const uint8_t* row = &grey[static_cast<size_t>(y) * width];
+        const uint8_t* below = &grey[static_cast<size_t>(std::min(y + 1, height - 1)) * width];
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         for (int x = 0; x < width; ++x) {
+            const int l = std::max(x - 1, 0);
+            const int r = std::min(x + 1, width - 1);
             // Sobel gradient of the brightness.
-            const int gx = grey_at(x + 1, y - 1) + 2 * grey_at(x + 1, y) + grey_at(x + 1, y + 1) -
-                           grey_at(x - 1, y - 1) - 2 * grey_at(x - 1, y) - grey_at(x - 1, y + 1);
-            const int gy = grey_at(x - 1, y + 1) + 2 * grey_at(x, y + 1) + grey_at(x + 1, y + 1) -
-                           grey_at(x - 1, y - 1) - 2 * grey_at(x, y - 1) - grey_at(x + 1, y - 1);
-            const int value = 255 - clamp_channel(std::hypot(gx, gy) / 4.0);
-            line[x] = qPremultiply(qRgba(value, value, value, qAlpha(source[x])));
+            const int gx = above[r] + 2 * row[r] + below[r] - above[l] - 2 * row[l] - below[l];
+            const int gy = below[l] + 2 * below[x] + below[r] - above[l] - 2 * above[x] - above[r];
+            const int value = 255 - clamp_channel(std::sqrt(double(gx * gx + gy * gy)) / 4.0);
+            line[x] = qPremultiply(qRgba(value, value, value, qAlpha(line[x])));
         }
     }
-    image_ = edges;
     return {};
 }
 
@@ -424,8 +464,14 @@ std::optional<QImage> ImageComponent::GetPicture(const QRectF& source, const QSi
                      std::max(1, qRound(source.height())));
     if (source.isEmpty() || !within_limit(area.width(), area.height()))
         return std::nullopt;
-    // The whole image needs no copy: a photo's copy would cost its full size again.
-    const QImage part = area == image_.rect() ? image_ : image_.copy(area);
+    // An area inside the image is read where it lies: a copy of a photo's
+    // window would cost its size again. Only one reaching outside is copied,
+    // which leaves the outside see-through.
+    const QImage part = !image_.rect().contains(area) ? image_.copy(area)
+                        : area == image_.rect()      ? image_
+                                                     : QImage(image_.constScanLine(area.top()) + area.left() * 4,
+                                                              area.width(), area.height(), image_.bytesPerLine(),
+                                                              image_.format());
     return over_fill_colour(part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 

@@ -24,6 +24,12 @@ struct ImageError {
 // Empty on success.
 using ImageResult = std::optional<ImageError>;
 
+// What a picture file's header tells before it is decoded.
+struct PictureHeader {
+    QSize size;  // as LoadFile gives it, turned as the camera recorded; empty when the header does not say
+    bool scales_while_decoding = false;  // a JPEG decodes straight at a half, a quarter or an eighth
+};
+
 enum class ImageFormat : int16_t {
     jpeg = 1,
     png = 3,
@@ -40,7 +46,10 @@ public:
     // A lower limit for uses that need less, such as drawing a cover.
     explicit ImageComponent(int64_t pixel_limit = max_pixels) : pixel_limit_(pixel_limit) {}
 
-    [[nodiscard]] ImageResult LoadFile(const QString& path);
+    // At 1 / reduction of its size (rounded up), decoded at that scale where
+    // the format can, as a JPEG can at a half, a quarter or an eighth.
+    [[nodiscard]] ImageResult LoadFile(const QString& path, int reduction = 1);
+    [[nodiscard]] static ImageResult ReadHeader(const QString& path, PictureHeader& header);
     [[nodiscard]] ImageResult LoadBytes(const QByteArray& bytes);
     [[nodiscard]] ImageResult LoadFromPicture(const QImage& picture);
     // Back to the image of the last load.
@@ -86,7 +95,7 @@ public:
     std::optional<QImage> GetPicture(const QRectF& source, const QSize& size) const;
 
 private:
-    ImageResult decode_from(QImageReader& reader);
+    ImageResult decode_from(QImageReader& reader, int reduction = 1);
     ImageResult require_image() const;
     QImage over_fill_colour(const QImage& image) const;
     bool within_limit(int64_t width, int64_t height) const;

@@ -91,7 +91,8 @@ void PicEdit::build_controls()
     orginal_->setObjectName("orginal");
     set_tag(orginal_, {});
     orginal_->setGeometry(twips_rect(720, 1080, 2775, 3135));
-    orginal_->setToolTip(QStringLiteral("התמונה במסגרת"));
+    orginal_->setToolTip(QStringLiteral("התמונה במסגרת: גרור להזזה, גלגלת להגדלה"));
+    orginal_->installEventFilter(this);
     PiP_ = new PersistentPictureBox(Qt::white, this);
     PiP_->setObjectName("PiP");
     set_tag(PiP_, {});
@@ -172,6 +173,8 @@ void PicEdit::connect_controls()
     connect(flip_, &QCheckBox::clicked, this, &PicEdit::flip_Click);
     connect(putpic_, &QPushButton::clicked, this, &PicEdit::putpic_Click);
     connect(cansul_, &QPushButton::clicked, this, &PicEdit::cansul_Click);
+    // Finer copies of the photo for a zoomed-in window, once they show every change.
+    connect(&photo_, &WorkPhoto::refined, this, &PicEdit::draw_frame_view);
 }
 
 void PicEdit::Form_Load()

@@ -7,21 +7,24 @@
 #include "imaging/image_component.h"
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
-#include "pictureeditor/screen_copies.h"
+#include "pictureeditor/work_photo.h"
 #include "widgets/picture_boxes.h"
 
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QToolBar;
+class QWheelEvent;
 
 namespace tarvelo {
 
@@ -35,7 +38,8 @@ public:
     PersistentPictureBox* orginal() const { return orginal_; }
     // The framed picture at the object's pixel size.
     const QImage& framed_picture() const;
-    const ImageComponent& work_image() const { return work_image_; }
+    // The full photo with every change, waited for.
+    const ImageComponent& work_image();
 
     double obj_w() const { return obj_w_; }
     int16_t obj_h() const { return obj_h_; }
@@ -65,6 +69,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_controls();
@@ -73,11 +78,15 @@ private:
     void Form_Load();
     void place_orginal();
     [[nodiscard]] ImageResult read_object_size();
-    void refresh_screen_copies();
     void paint_framed_picture(const ImageComponent& image, double scale_x, double scale_y);
     QSize object_size() const;
     bool is_active(const QScrollBar* control) const;
     void report_failure(const QString& what, const ImageError& failure);
+    bool orginal_MouseDown(const QMouseEvent& event);
+    bool orginal_MouseMove(const QMouseEvent& event);
+    bool orginal_MouseUp(const QMouseEvent& event);
+    bool orginal_Wheel(const QWheelEvent& event);
+    void show_handling_pointer();
     [[nodiscard]] ImageResult write_framed_picture(QString& name);
 
     AppState& app_;
@@ -86,10 +95,8 @@ private:
     // The bar whose value the user is moving, while its change is handled.
     const QScrollBar* moved_by_user_ = nullptr;
 
-    ImageComponent work_image_;
-    // What the screen is drawn from; the commit frames the full picture.
-    ScreenCopies screen_copies_;
-    double smallest_scale_ = 1;  // of the full picture, that the widest window needs
+    // The screen is drawn from its copies; the commit frames the full photo.
+    WorkPhoto photo_;
 
     double obj_w_ = 0;
     int16_t obj_h_ = 0;
@@ -98,6 +105,15 @@ private:
     double frame_h_ = 0;
     float zoom_factor_ = 1;
     QSizeF orginal_size_;
+
+    // A drag on the preview: where it started, and the bars' values then.
+    struct Drag {
+        QPointF from;
+        int left;
+        int top;
+    };
+    std::optional<Drag> drag_;
+    int wheel_turned_ = 0;  // in eighths of a degree, short of a notch
 
     PersistentPictureBox* orginal_ = nullptr;
     PersistentPictureBox* PiP_ = nullptr;

@@ -1,8 +1,8 @@
 // The toolbar's colour adjustments and the mirror, on the work image; each
-// click adds to the ones before until the picture is loaded again.
+// click adds to the ones before until the picture is loaded again. Each shows
+// at once on the screen's copy; the full photo follows in the background.
 #include "pictureeditor/picedit.h"
 #include "platform/dialogs.h"
-#include "widgets/busy_pointer.h"
 
 namespace tarvelo {
 
@@ -14,32 +14,28 @@ void PicEdit::Picbar_ButtonClick(const QString& key)
         if (!tint)
             return;
     }
-    BusyPointer busy;
     // Failures are passed over: the picture stays as it was and is drawn again.
     if (key == u"reset")
-        (void)work_image_.ResetImage();
+        photo_.adjust([](ImageComponent& image) { return image.ResetImage(); });
     else if (key == u"morebright")
-        (void)work_image_.Brightness(20);
+        photo_.adjust([](ImageComponent& image) { return image.Brightness(20); });
     else if (key == u"lessbright")
-        (void)work_image_.Brightness(-20);
+        photo_.adjust([](ImageComponent& image) { return image.Brightness(-20); });
     else if (key == u"morecont")
-        (void)work_image_.Contrast(20);
+        photo_.adjust([](ImageComponent& image) { return image.Contrast(20); });
     else if (key == u"lesscont")
-        (void)work_image_.Contrast(-20);
+        photo_.adjust([](ImageComponent& image) { return image.Contrast(-20); });
     else if (tint)
-        (void)work_image_.Tint(100, *tint);
+        photo_.adjust([colour = *tint](ImageComponent& image) { return image.Tint(100, colour); });
     else if (key == u"EdgeDetect")
-        (void)work_image_.DetectEdges();
-    refresh_screen_copies();
+        photo_.adjust([](ImageComponent& image) { return image.DetectEdges(); });
     draw_frame_view();
 }
 
 // The tick is not consulted: every click mirrors the picture once more.
 void PicEdit::flip_Click()
 {
-    BusyPointer busy;
-    (void)work_image_.FlipImage();
-    refresh_screen_copies();
+    photo_.adjust([](ImageComponent& image) { return image.FlipImage(); });
     draw_frame_view();
 }
 

@@ -30,14 +30,25 @@ ImageResult PicEdit::write_framed_picture(QString& name)
     });
     if (name.isEmpty())
         return ImageError{QStringLiteral("There is no free file name left in %1.").arg(folder)};
-    // The screen may have shown a scaled copy; the file gets the full picture's pixels.
-    paint_framed_picture(work_image_, 1, 1);
+    // The screen may have shown a scaled copy; the file gets the full photo's
+    // pixels, once the worker has decoded and adjusted it.
+    ImageResult unavailable;
+    const ImageComponent& full = photo_.full(unavailable);
+    if (unavailable)
+        return unavailable;
+    paint_framed_picture(full, 1, 1);
     ImageComponent output;
     if (ImageResult failed = output.LoadFromPicture(framed_picture()))
         return failed;
     (void)output.SetJpegQuality(80);
     (void)output.SetFormat(static_cast<int16_t>(ImageFormat::jpeg));
     return output.SaveFile(QDir(folder).filePath(name));
+}
+
+const ImageComponent& PicEdit::work_image()
+{
+    ImageResult unavailable;
+    return photo_.full(unavailable);
 }
 
 // A picture that cannot be written is not recorded: the editor stays open

@@ -72,15 +72,15 @@ void PicEdit::Form_Activate()
 ImageResult PicEdit::Paintnorm()
 {
     BusyPointer busy;
-    if (ImageResult failed = work_image_.LoadFile(tag(orginal_)))
+    if (ImageResult failed = photo_.load(tag(orginal_), QSizeF(obj_w_, obj_h_)))
         return failed;
     zoom_factor_ = 1;
     set_scroll_value(*zoom_, scroll_minimum(*zoom_));
     orginal_size_.setWidth(obj_ratio_ * orginal_size_.height());
     place_orginal();
 
-    const double W = work_image_.ImageWidth();
-    const double H = work_image_.ImageHeight();
+    const double W = photo_.width();
+    const double H = photo_.height();
     double q = 0;
     if (obj_ratio_ * H > W) {
         frame_w_ = W;
@@ -94,9 +94,6 @@ ImageResult PicEdit::Paintnorm()
     const int zoom_limit = q > 1 ? 10 : rounded(q * 10 + 1);
     set_scroll_limits(*zoom_, 10, zoom_limit);
 
-    smallest_scale_ = std::min(1.0, q);
-    refresh_screen_copies();
-
     // Compared as products: the quotients of a picture with exactly the
     // object's proportions may differ in their last bit.
     const int mode = W * orginal_size_.height() < H * orginal_size_.width() ? 2 : 1;
@@ -106,19 +103,15 @@ ImageResult PicEdit::Paintnorm()
     return {};
 }
 
-void PicEdit::refresh_screen_copies()
-{
-    screen_copies_.make(work_image_, smallest_scale_);
-}
-
 void PicEdit::picstat_Click(int mode)
 {
     set_tag(Frame1_, QString::number(mode));
-    const double W = work_image_.ImageWidth();
-    const double H = work_image_.ImageHeight();
+    const double W = photo_.width();
+    const double H = photo_.height();
     const bool bars = mode == 1 || mode == 2;
     for (QScrollBar* bar : {scrollv_, scrollh_, zoom_})
         bar->setEnabled(bars);
+    show_handling_pointer();
     if (mode == 1) {
         frame_w_ = obj_ratio_ * H;
         frame_h_ = H;
@@ -161,13 +154,15 @@ void PicEdit::draw_frame_view()
 {
     // The limits before the drawing: a window that zooming out has pushed
     // past the picture's edge is drawn back inside it, not with a blank strip.
-    set_scroll_maximum(*scrollh_, rounded(work_image_.ImageWidth() - zoom_factor_ * frame_w_));
-    set_scroll_maximum(*scrollv_, rounded(work_image_.ImageHeight() - zoom_factor_ * frame_h_));
+    set_scroll_maximum(*scrollh_, rounded(photo_.width() - zoom_factor_ * frame_w_));
+    set_scroll_maximum(*scrollv_, rounded(photo_.height() - zoom_factor_ * frame_h_));
+    if (!photo_.is_loaded())
+        return;
     // Enough pixels for the object in the window as it is now zoomed.
     const double needed = std::max(obj_w_ / (zoom_factor_ * frame_w_), obj_h_ / (zoom_factor_ * frame_h_));
-    const ImageComponent& shown = screen_copies_.for_scale(work_image_, needed);
-    paint_framed_picture(shown, double(shown.ImageWidth()) / work_image_.ImageWidth(),
-                         double(shown.ImageHeight()) / work_image_.ImageHeight());
+    const ImageComponent& shown = photo_.for_scale(needed);
+    paint_framed_picture(shown, double(shown.ImageWidth()) / photo_.width(),
+                         double(shown.ImageHeight()) / photo_.height());
     orginal_->clear();
     orginal_->paint_picture(PiP_->persistent_image(), QRectF(orginal_->rect()));
 }

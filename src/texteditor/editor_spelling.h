@@ -38,17 +38,17 @@ public:
     // The misspelt words of `text`, leaving out the one that ends at
     // `caret` (-1: none is being typed) and those ignored.
     std::vector<WordSpan> misspelt_words(const QString& text, qsizetype caret = -1);
-    // The commands for the word at `position` of `text`: empty when it is spelt right.
-    // Choosing a suggestion calls `replace` with the word and the suggestion.
-    void add_word_commands(QMenu& menu, const QString& text, qsizetype position,
-                           const std::function<void(const WordSpan&, const QString&)>& replace);
-
     static QTextCharFormat misspelt_format();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the commands for the word at `position` of `text` at the top of
+    // `menu`, none when it is spelt right. Choosing a suggestion calls
+    // `replace` with the word and the suggestion.
+    void add_word_commands(QMenu& menu, const QString& text, qsizetype position,
+                           const std::function<void(const WordSpan&, const QString&)>& replace);
     void underline(QLineEdit& box);
     void underline_all();
     void judge_caret_blocks(QTextEdit& box);

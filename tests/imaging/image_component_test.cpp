@@ -71,6 +71,47 @@ TEST(ImageComponent, PhotoTakenUprightLoadsUpright)
     EXPECT_EQ(QSize(image.ImageWidth(), image.ImageHeight()), QSize(10, 40));
 }
 
+// The header gives the size before decoding; a JPEG's decoder scales while
+// it decodes, rounding up, and the camera's turn holds at every scale.
+TEST(ImageComponent, AJpegReadsItsSizeFirstAndDecodesAtAReducedScale)
+{
+    QTemporaryDir folder;
+    const QString photo = folder.filePath("photo.jpg");
+    ASSERT_TRUE(filled(1001, 601, qRgb(200, 40, 90)).save(photo));
+    const QString png = folder.filePath("photo.png");
+    ASSERT_TRUE(filled(101, 61, qRgb(200, 40, 90)).save(png));
+    struct Case {
+        QString path;
+        QSize header;
+        bool scales;
+        int reduction;
+        QSize decoded;
+    };
+    const Case cases[] = {
+        {photo, {1001, 601}, true, 1, {1001, 601}},
+        {photo, {1001, 601}, true, 2, {501, 301}},
+        {photo, {1001, 601}, true, 8, {126, 76}},
+        {test::test_data("exif-turned.jpg"), {10, 40}, true, 2, {5, 20}},
+        {png, {101, 61}, false, 4, {26, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path.toStdString() << " / " << c.reduction);
+        PictureHeader header;
+        ASSERT_FALSE(ImageComponent::ReadHeader(c.path, header));
+        EXPECT_EQ(header.size, c.header);
+        EXPECT_EQ(header.scales_while_decoding, c.scales);
+        ImageComponent image;
+        ASSERT_FALSE(image.LoadFile(c.path, c.reduction));
+        EXPECT_EQ(QSize(image.ImageWidth(), image.ImageHeight()), c.decoded);
+        const QRgb middle = image.GetPicture()->pixel(image.ImageWidth() / 2, image.ImageHeight() / 2);
+        if (c.path != test::test_data("exif-turned.jpg")) {
+            EXPECT_LE(std::abs(qRed(middle) - 200) + std::abs(qGreen(middle) - 40) + std::abs(qBlue(middle) - 90), 12);
+        }
+    }
+    PictureHeader header;
+    EXPECT_TRUE(ImageComponent::ReadHeader(folder.filePath("missing.jpg"), header));
+}
+
 TEST(ImageComponent, RefusesWhatItCannotDo)
 {
     QTemporaryDir folder;

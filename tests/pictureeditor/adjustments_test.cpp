@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QToolBar>
+#include <string>
+#include <vector>
 
 namespace tarvelo::test {
 namespace {
@@ -90,6 +92,67 @@ TEST_F(PicEditTest, EdgesAndAnUnknownKeyRepaintFromTheWorkImage)
     EXPECT_LT(qGray(framed_at(150, 50)), 160);
     editor->Picbar_ButtonClick("edgedetect");  // keys compare with their letter case
     EXPECT_EQ(framed_at(60, 40), qRgb(255, 255, 255));
+}
+
+// The clicks come faster than the full photo follows them: the screen shows
+// each at once, and the commit is what they make of the full photo in order.
+TEST_F(PicEditTest, TheCommitIsTheChangesInTheirOrderOnTheFullPhotoHoweverFastTheyCame)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;  // "flip" is the check box
+        // Along one row of the committed picture, where the difference shows.
+        std::vector<QPoint> probes;
+        int tolerance;
+    };
+    std::vector<QPoint> across_the_meeting;
+    for (int x = 130; x <= 170; x += 2)
+        across_the_meeting.push_back({x, 50});
+    const Case cases[] = {
+        // Brightness and contrast clip, the tint works on lightness: the order shows in the colours.
+        {"colours",
+         {"morebright", "flip", "reset", "sepia", "morecont", "lessbright", "flip", "morecont", "flip"},
+         {{40, 30}, {260, 30}, {40, 170}, {260, 170}},
+         8},
+        // Edges drawn at full size are thin lines; from the screen's copy they would be wide.
+        {"edges", {"flip", "EdgeDetect"}, across_the_meeting, 12},
+    };
+    const QString source = write_picture("photo.jpg", quadrants(2400, 1600));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_editor(source);
+        // The smallest window, around the meeting of the quadrants.
+        move_bar("zoom", 2);
+        move_bar("scrollh", 960);
+        move_bar("scrollv", 640);
+        answers.colour_answers = {0x3C6EA0};
+        ImageComponent expected;
+        ASSERT_FALSE(expected.LoadFile(source));
+        for (const char* click : c.clicks) {
+            if (click == std::string("flip")) {
+                editor->findChild<QCheckBox*>("flip")->click();
+                ASSERT_FALSE(expected.FlipImage());
+            } else {
+                click_picbar(*editor, click);
+                const std::string key = click;
+                ImageResult failed = key == "reset"        ? expected.ResetImage()
+                                     : key == "morebright" ? expected.Brightness(20)
+                                     : key == "lessbright" ? expected.Brightness(-20)
+                                     : key == "morecont"   ? expected.Contrast(20)
+                                     : key == "sepia"      ? expected.Tint(100, 0x3C6EA0)
+                                                           : expected.DetectEdges();
+                ASSERT_FALSE(failed);
+            }
+        }
+        const QImage reference = *expected.GetPicture(QRectF(960, 640, 480, 320), QSize(300, 200));
+        editor->findChild<QPushButton*>("putpic")->click();
+        const QImage committed(host.folder + "/" + stored_picture());
+        ASSERT_EQ(committed.size(), QSize(300, 200));
+        for (const QPoint& at : c.probes) {
+            EXPECT_TRUE(near_colour(committed.pixel(at), reference.pixel(at), c.tolerance))
+                << at.x() << "," << at.y() << ": " << std::hex << committed.pixel(at) << " for " << reference.pixel(at);
+        }
+    }
 }
 
 TEST_F(PicEditTest, EveryFlipClickMirrorsAndLoadingAnotherFileDropsTheMirror)

@@ -10,9 +10,11 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <cmath>
 
 namespace tarvelo::test {
 namespace {
@@ -162,6 +164,70 @@ TEST_F(PicEditTest, TheWheelOverABarRepaintsAndTheCommitIsWhatThePreviewShowed)
         for (int x = 30; x < 300; x += 60)
             EXPECT_TRUE(near_colour(preview.pixel(x, y), committed.pixel(x, y))) << x << "," << y;
     }
+}
+
+void send_mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+void drag(QWidget* target, QPointF from, QPointF to)
+{
+    send_mouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send_mouse(target, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send_mouse(target, QEvent::MouseMove, to, Qt::LeftButton);
+    send_mouse(target, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// What the preview shows is what the bars hold: drawing again from them changes nothing.
+void expect_drawn_from_the_bars(PicEdit& window)
+{
+    const QImage shown = window.framed_picture();
+    window.draw_frame_view();
+    EXPECT_EQ(window.framed_picture(), shown);
+}
+
+TEST_F(PicEditTest, DraggingThePreviewMovesThePhotoAsTheBarsDoAndStopsAtTheirEnds)
+{
+    PicEdit& window = open_editor(write_picture("quadrants.png", quadrants(1200, 1200)));
+    move_bar("zoom", 7);  // a window of 840 x 560 at (0, 200)
+    QWidget* preview = window.orginal();
+    const double per_pixel = 840.0 / preview->width();
+    // The photo moves left and up with the pointer: the window right and down.
+    drag(preview, {200, 150}, {160, 120});
+    EXPECT_EQ(scroll_value(*bar("scrollh")), std::lround(40 * per_pixel));
+    EXPECT_EQ(scroll_value(*bar("scrollv")), 200 + std::lround(30 * 560.0 / preview->height()));
+    expect_drawn_from_the_bars(window);
+
+    // Past the ends the bars hold their limits, and so does the picture.
+    drag(preview, {10, 10}, {preview->width() - 10.0, preview->height() - 10.0});
+    EXPECT_EQ(scroll_value(*bar("scrollh")), 0);
+    EXPECT_EQ(scroll_value(*bar("scrollv")), 0);
+    EXPECT_TRUE(near_colour(framed_at(5, 5), qRgb(255, 0, 0)));
+    expect_drawn_from_the_bars(window);
+
+    // Stretched, the bars are disabled and a drag moves nothing.
+    window.picstat_Click(0);
+    drag(preview, {200, 150}, {10, 10});
+    EXPECT_EQ(scroll_value(*bar("scrollh")), 0);
+    EXPECT_EQ(scroll_value(*bar("scrollv")), 0);
+}
+
+TEST_F(PicEditTest, TheWheelOverThePreviewStepsTheZoomBar)
+{
+    PicEdit& window = open_editor(write_picture("square.png", banded_square()));
+    const QImage whole = window.framed_picture();
+    turn_wheel(window.orginal(), 1);
+    EXPECT_EQ(scroll_value(*bar("zoom")), 9);
+    EXPECT_NE(window.framed_picture(), whole);
+    expect_drawn_from_the_bars(window);
+    turn_wheel(window.orginal(), 10);  // held at the bar's end
+    EXPECT_EQ(scroll_value(*bar("zoom")), 4);
+    turn_wheel(window.orginal(), -6);
+    EXPECT_EQ(scroll_value(*bar("zoom")), 10);
+    EXPECT_EQ(window.framed_picture(), whole);
 }
 
 // A wide object's preview reaches past Frame2; its bar runs along all of it.
