@@ -7,7 +7,11 @@
 
 #include "platform/screen.h"
 
+#include <QCheckBox>
 #include <QFont>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -42,6 +46,36 @@ void scale_size_limits(QWidget& widget, const FormScale& scale)
         widget.setMinimumSize(scaled_size(widget.minimumSize(), scale));
     if (widget.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         widget.setMaximumSize(scaled_size(widget.maximumSize(), scale));
+}
+
+// A picture on a control stays square: it grows with the smaller factor.
+QSize scaled_picture(const QSize& size, const FormScale& scale)
+{
+    const double factor = std::min(scale.rx, scale.ry);
+    return {std::max(1, scaled_pixels(size.width(), factor)), std::max(1, scaled_pixels(size.height(), factor))};
+}
+
+// Tool bar pictures and check marks grow and shrink with the
+// window, so they are neither lost on a large screen nor crowded on a small one.
+void scale_pictures(QWidget& control, const FormScale& scale)
+{
+    if (auto* bar = qobject_cast<QToolBar*>(&control)) {
+        bar->setIconSize(scaled_picture(bar->iconSize(), scale));
+        // Every button shows: none is put behind an overflow button.
+        bar->resize(bar->size().expandedTo(bar->sizeHint()));
+    } else if (qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control)) {
+        const bool check = qobject_cast<QCheckBox*>(&control);
+        QStyle* style = control.style();
+        const QSize mark(style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                                            nullptr, &control),
+                         style->pixelMetric(check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight,
+                                            nullptr, &control));
+        const QSize scaled = scaled_picture(mark, scale);
+        control.setStyleSheet(control.styleSheet() + QStringLiteral("%1::indicator { width: %2px; height: %3px; }")
+                                                         .arg(check ? "QCheckBox" : "QRadioButton")
+                                                         .arg(scaled.width())
+                                                         .arg(scaled.height()));
+    }
 }
 
 QFont scaled_font(QFont font, double factor)
@@ -88,6 +122,7 @@ void scale_form(QWidget& form)
         scale_size_limits(control, scale);
         control.setGeometry(scaled_rect(design, scale));
         control.setFont(scaled_font(fonts[i], scale.font));
+        scale_pictures(control, scale);
     }
 
     scale_size_limits(form, scale);

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
 
 namespace tarvelo::test {
 namespace {
@@ -78,6 +80,34 @@ TEST_F(ScreenTest, AnObjectWithLargeTypeOpensWhollyOnTheScreen)
     EXPECT_GT(editor->height(), 500);
     EXPECT_TRUE(area.contains(editor->frameGeometry())) << editor->frameGeometry().y() << " "
                                                         << editor->frameGeometry().height();
+}
+
+// On the smallest screen every tool shows on the tool bar, none behind an
+// overflow button; on a large one the pictures and check marks are as large
+// as the window's proportions make them.
+TEST_F(ScreenTest, TheToolBarAndTheCheckMarksFollowTheScreen)
+{
+    struct Case {
+        QSize screen;
+        int icon;  // 20 pixels on the design screen
+    };
+    for (const Case& c : {Case{{640, 480}, 16}, Case{{800, 600}, 20}, Case{{3840, 2160}, 72}}) {
+        SCOPED_TRACE(c.screen.width());
+        const ScopedScreenSize screen(c.screen);
+        load({}, line_of(20) + line_of(20));
+        open();
+        auto* txtbar = control<QToolBar>("txtbar");
+        EXPECT_EQ(txtbar->iconSize(), QSize(c.icon, c.icon));
+        QApplication::processEvents();
+        for (const char* key : {"font", "color", "left", "center", "right"}) {
+            const QWidget* tool = txtbar->widgetForAction(button(key));
+            ASSERT_NE(tool, nullptr) << key;
+            EXPECT_TRUE(tool->isVisible()) << key;
+            EXPECT_LE(tool->geometry().right(), txtbar->width()) << key;
+        }
+        const QCheckBox& first = tick(0);
+        EXPECT_GE(first.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &first), c.icon * 13 / 20 - 1);
+    }
 }
 
 }  // namespace
