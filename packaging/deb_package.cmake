@@ -19,9 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TARVELO_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mock magazine cover maker")
-set(CPACK_PACKAGE_DESCRIPTION "Pick a cover template, type its headlines, put your photographs into its
-frames, keep as many versions of the content as you like, and view, print
-or save the finished cover as JPEG, BMP or PNG.
+set(CPACK_PACKAGE_DESCRIPTION "Pick a cover template, click a headline to type your own words, click a
+picture frame to frame a photo of your own, keep as many versions of the
+content as you like, and view, print or save the finished cover as a PNG,
+JPEG, BMP or PDF file. Twenty-three cover designs come with it, each with
+sample words and pictures, five of them Hebrew covers read from the right.
 
 tarvelo-render draws a cover from the command line; tarvelo-picdb builds
 the picture databases that hold mastheads and fixed artwork.")

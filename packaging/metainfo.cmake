@@ -1,6 +1,7 @@
 # AppStream metadata for software centres. Its release is the changelog's
 # newest entry, which must be the project's version.
-set(TARVELO_APPSTREAM_ID example.tarvelo.Tarvelo)
+# Reverse-DNS, lower case, on a domain kept for examples.
+set(TARVELO_APPSTREAM_ID org.example.tarvelo)
 set(TARVELO_HOMEPAGE https://www.tarvelo.example/)
 
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/changelog changelog_newest_version LIMIT_COUNT 1 REGEX "^tarvelo \\(")

@@ -1,5 +1,6 @@
 #include "output/picform.h"
 
+#include "export/cover_formats.h"
 #include "export/cover_snapshot.h"
 #include "export/print_cover.h"
 #include "export/private_fonts.h"
@@ -33,14 +34,7 @@
 namespace tarvelo {
 namespace {
 
-const QString save_filter = QStringLiteral(
-    "JPEG File Interchange Format (*.jpg;*.jpeg)|*.jpg;*.jpeg"
-    "|Bitmap Image (*.bmp)|*.bmp"
-    "|Portable Png (*.png)|*.png"
-    "|PDF (*.pdf)|*.pdf");
-
 constexpr int save_resolutions[] = {96, 150, 300, 600};
-
 
 // Minimum 0, maximum the viewport less the canvas, large change the viewport,
 // small change a fifth of it, all in twips. A canvas larger than the viewport
@@ -299,7 +293,7 @@ void PicForm::reject()
 
 void PicForm::cmdSave_Click()
 {
-    const std::optional<QString> path = dialogs().save_file(this, save_filter, "png");
+    const std::optional<QString> path = dialogs().save_file(this, cover_save_filter(), "png");
     if (!path)
         return;
     const int dots_per_inch = saveres_->currentData().toInt();

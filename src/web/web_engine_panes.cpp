@@ -75,8 +75,8 @@ WebEnginePanes::~WebEnginePanes()
     // Pages hand their unanswered requests back as they go; nobody listens now.
     closing_ = true;
     blockSignals(true);
-    if (loader_.joinable())
-        loader_.join();
+    if (loader_)
+        loader_->wait();
     browser_.reset();
 }
 
@@ -101,10 +101,11 @@ void WebEnginePanes::load_engine()
         start_engine();
         return;
     }
-    loader_ = std::thread([this] {
+    loader_.reset(QThread::create([this] {
         start_browser_.load();
         QMetaObject::invokeMethod(this, &WebEnginePanes::start_engine, Qt::QueuedConnection);
-    });
+    }));
+    loader_->start();
 }
 
 void WebEnginePanes::start_engine()

@@ -6,7 +6,8 @@
 #include "web/browser_engine.h"
 
 #include <QStringList>
-#include <thread>
+#include <QThread>
+#include <memory>
 
 namespace tarvelo {
 
@@ -42,7 +43,9 @@ private:
 
     QWidget* web_;
     BrowserStarter start_browser_;
-    std::thread loader_;
+    // A QThread, not a plain one: the QLibrary made there is a QObject, and Qt
+    // frees a thread's own data only for threads it runs itself.
+    std::unique_ptr<QThread> loader_;
     std::unique_ptr<BrowserEngine> browser_;
     bool closing_ = false;
     bool web_loading_ = false;

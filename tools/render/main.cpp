@@ -1,6 +1,7 @@
 // tarvelo-render: draws versions of cover templates to image files, with the
 // same drawing as the program's preview. Fonts, picture databases and
 // decoded pictures are set up once for all the covers of a run.
+#include "export/cover_formats.h"
 #include "export/private_fonts.h"
 #include "export/save_cover_image.h"
 #include "export/save_cover_pdf.h"
@@ -42,14 +43,6 @@ int fail(const QString& reason)
 {
     std::fprintf(stderr, "tarvelo-render: %s\n", qPrintable(reason));
     return 1;
-}
-
-// The window saves whatever name the user gives; a batch tool is better off
-// refusing a name that would not get the format it names.
-bool names_a_cover_format(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == "png" || suffix == "jpg" || suffix == "jpeg" || suffix == "bmp" || suffix == "pdf";
 }
 
 // Every file of the run is complete here. Tearing Qt down would only start
@@ -235,7 +228,12 @@ int main(int argc, char** argv)
     if (!parser.parse(application.arguments()))
         return fail(parser.errorText());
     if (parser.isSet("help")) {
-        QTextStream(stdout) << parser.helpText();
+        // Qt's usage line says only "[options]"; a cover needs a template and
+        // somewhere to go.
+        QString help = parser.helpText();
+        help.replace(0, help.indexOf('\n'),
+                     "Usage: tarvelo-render --template FILE (--out FILE | --all-versions DIR) [options]");
+        QTextStream(stdout) << help;
         return 0;
     }
     if (parser.isSet(program_version_option)) {
