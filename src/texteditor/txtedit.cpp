@@ -201,7 +201,7 @@ void TxtEdit::build_txtbar()
     for (const Button& button : buttons) {
         if (button.code && buttons_.count("left") == 0)
             txtbar_->addSeparator();
-        QAction* action = txtbar_->addAction(piclist_icon(button.key), button.tooltip);
+        QAction* action = txtbar_->addAction(button.tooltip);
         action->setObjectName(button.key);
         action->setShortcut(QKeySequence(QString::fromLatin1(button.shortcut)));
         action->setToolTip(button.tooltip + " (" + action->shortcut().toString(QKeySequence::NativeText) + ")");
@@ -259,6 +259,8 @@ void TxtEdit::Form_Load()
 {
     scale_form(*this);
     apply_language(*this, app_);
+    for (auto& [key, button] : buttons_)
+        button->setIcon(piclist_icon(key, txtbar_->iconSize().height()));
     txtwrit_[0]->setAccessibleName(line_tick_name(0));
     Checkk_[0]->setAccessibleName(line_tick_name(0));
 }
@@ -406,6 +408,7 @@ void TxtEdit::add_line_controls(int index)
     set_control_index(tick, index);
     tick->setLayoutDirection(Checkk_[0]->layoutDirection());
     tick->setToolTip(Checkk_[0]->toolTip());
+    tick->setStyleSheet(Checkk_[0]->styleSheet());
     tick->setAccessibleName(line_tick_name(index));
     tick->move(tick->x(), box->y());
     tick->setVisible(state_.ColorEdit);

@@ -104,9 +104,14 @@ TEST_F(ScreenTest, TheToolBarAndTheCheckMarksFollowTheScreen)
             ASSERT_NE(tool, nullptr) << key;
             EXPECT_TRUE(tool->isVisible()) << key;
             EXPECT_LE(tool->geometry().right(), txtbar->width()) << key;
+            // Drawn at that size, not enlarged from a smaller picture.
+            EXPECT_TRUE(button(key)->icon().availableSizes().contains(QSize(c.icon, c.icon))) << key;
         }
-        const QCheckBox& first = tick(0);
-        EXPECT_GE(first.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &first), c.icon * 13 / 20 - 1);
+        for (int i = 0; i < 2; ++i) {
+            const QCheckBox& check = tick(i);
+            EXPECT_GE(check.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &check), c.icon * 13 / 20 - 1)
+                << i;
+        }
     }
 }
 
