@@ -1,6 +1,7 @@
 #include "mainwindow/article.h"
 
 #include "mainwindow/hit_area.h"
+#include "mainwindow/hit_area_layer.h"
 #include "mainwindow/preview_box.h"
 #include "mainwindow/template_list.h"
 #include "model/paths.h"
@@ -12,6 +13,7 @@
 #include "render/surface.h"
 #include "settings/optionfrm.h"
 #include "widgets/controls.h"
+#include "widgets/dialog_focus.h"
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
 #include "widgets/interface_language.h"
@@ -27,21 +29,6 @@
 #include <QSessionManager>
 
 namespace tarvelo {
-namespace {
-
-HitArea* make_model_hit_area(QWidget* parent, const char* name, const QString& tooltip, const QColor& background)
-{
-    auto* model = new HitArea(0, parent);
-    model->setObjectName(name);
-    model->setToolTip(tooltip);
-    QPalette palette = model->palette();
-    palette.setColor(QPalette::Window, background);
-    model->setPalette(palette);
-    return model;
-}
-
-}  // namespace
-
 Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMaker& make_web_panes,
                  QWidget* parent)
     : QWidget(parent),
@@ -63,6 +50,7 @@ Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMa
     connect_controls();
     Form_Load();
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Article::session_ending);
+    return_focus_after_dialogs();
 }
 
 Article::~Article() = default;
@@ -145,11 +133,7 @@ void Article::build_controls()
     // buttons, split by "|".
     set_tag(cmdExit1_, QStringLiteral("בגירסה יש שינויים שלא נשמרו. לשמור אותם לפני היציאה?|שמור|אל תשמור|ביטול"));
 
-    // The models the hit areas are copied from; they live over the preview.
-    katava_[0] = make_model_hit_area(prev_, "katava", QStringLiteral("לחץ לעריכת הטקסט"), QColor(255, 236, 64, 110));
-    gpic_[0] = make_model_hit_area(prev_, "gpic", QStringLiteral("לחץ להוספת תמונה"), QColor(96, 160, 255, 90));
-    gpic_[0]->setAlignment(Qt::AlignCenter);
-    gpic_[0]->setAcceptDrops(true);
+    build_hit_areas();
 
     clear_edited_state();
 }
@@ -196,6 +180,7 @@ void Article::connect_controls()
     connect(deltext_, &QPushButton::clicked, this, &Article::deltext_Click);
     connect(cmdExit1_, &QPushButton::clicked, this, &Article::cmdExit1_Click);
     connect(prev_, &PreviewBox::mouse_moved, this, &Article::prev_MouseMove);
+    connect_hit_areas();
     connect(chedit_, &QCheckBox::clicked, this, &Article::chedit_Click);
     connect(kotxt_, &QCheckBox::clicked, this, &Article::kotxt_MouseUp);
     connect(Coll_, &QPushButton::clicked, this, &Article::Coll_Click);

@@ -4,6 +4,7 @@
 // query, and the way out of the program. It is also the cover host the
 // renderer reads and sets controls through, and the host the editors report
 // back to.
+#include "mainwindow/hit_area.h"
 #include "mainwindow/web_panes.h"
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
@@ -34,7 +35,9 @@ class QUndoStack;
 
 namespace tarvelo {
 
-class HitArea;
+struct HitArea;
+class HitAreaLayer;
+class HitAreaModel;
 class PicForm;
 class PreviewBox;
 class Surface;
@@ -107,9 +110,12 @@ public:
     void Web2_NavigateError(int status_code);
     void Web2_DocumentComplete();
 
-    // The hit areas by object number; element 0 is the hidden model.
-    const std::map<int, HitArea*>& katava() const { return katava_; }
-    const std::map<int, HitArea*>& gpic() const { return gpic_; }
+    // The hit areas above element 0 by object number; element 0 of each
+    // array is the hidden model, a control of its own.
+    const std::map<int, HitArea>& katava() const;
+    const std::map<int, HitArea>& gpic() const;
+    // The one widget over the preview that stands for the hit areas.
+    HitAreaLayer& hit_areas() const { return *hit_areas_; }
     // The output window, loaded hidden by the first preview.
     PicForm* picform() const { return picform_; }
     QPushButton* nav(int index) const { return nav_.at(index); }
@@ -154,6 +160,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // While the cover is on show, Tab passes the web pane by.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     SaveChoice ask_to_keep_edits();
@@ -178,12 +186,14 @@ private:
     void show_stored_cover();
     // The editor of text object `index`.
     void place_beside_cover(QWidget& editor, int index);
-    void place_hit_areas(const Surface& surface, double x0, double y0, double w, double h);
-    bool create_hit_area(std::map<int, HitArea*>& array, int object_num, const QRectF& box_twips);
+    void build_hit_areas();
+    void connect_hit_areas();
+    bool create_hit_area(HitAreaKind kind, int object_num, const QRectF& box_twips);
     // The pointer and the picture sign, read when the first hit area is made.
     void load_hit_area_pictures();
-    void remove_hit_area(std::map<int, HitArea*>& array, int object_num);
     void flatten_highlight();
+    void hit_area_MouseMove(HitAreaKind kind, int index);
+    QString describe_hit_area(const HitArea& area) const;
     void open_picture_editor(int index, const QString& path);
 
     void build_history();
@@ -234,8 +244,9 @@ private:
     QPushButton* cmdExit1_ = nullptr;
     QImage pickoteret_picture_;  // Pickoteret
     std::optional<QCursor> hit_area_pointer_;
-    std::map<int, HitArea*> katava_;
-    std::map<int, HitArea*> gpic_;
+    HitAreaModel* katava_ = nullptr;  // element 0 of each array
+    HitAreaModel* gpic_ = nullptr;
+    HitAreaLayer* hit_areas_ = nullptr;
     QUndoStack* history_ = nullptr;
 
     std::unique_ptr<WebPanes> web_panes_;  // Web and Web2; none without a browser engine

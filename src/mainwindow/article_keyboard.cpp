@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QShortcut>
+#include <utility>
+#include <vector>
 
 namespace tarvelo {
 
@@ -24,6 +26,28 @@ void Article::build_shortcuts()
     const QKeySequence print_keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
     connect(new QShortcut(print_keys, this), &QShortcut::activated, this, &Article::print_cover);
     name_shortcuts(*showme_, {QKeySequence(Qt::CTRL | Qt::Key_P), print_keys});
+}
+
+bool Article::focusNextPrevChild(bool next)
+{
+    if (!web_panes_ || Frview_->isHidden())
+        return QWidget::focusNextPrevChild(next);
+    // Going into the pane would leave the cover: for this one step it takes
+    // no focus by Tab, and Qt's own walk passes it by.
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> passed;
+    QWidget* web = web_panes_->web();
+    QList<QWidget*> pane = web->findChildren<QWidget*>();
+    pane.prepend(web);
+    for (QWidget* widget : pane) {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            passed.emplace_back(widget, widget->focusPolicy());
+            widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
+        }
+    }
+    const bool moved = QWidget::focusNextPrevChild(next);
+    for (const auto& [widget, policy] : passed)
+        widget->setFocusPolicy(policy);
+    return moved;
 }
 
 void Article::print_cover()

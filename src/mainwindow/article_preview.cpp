@@ -4,6 +4,8 @@
 #include "imaging/colour.h"
 #include "mainwindow/edit_commands.h"
 #include "mainwindow/hit_area.h"
+#include "mainwindow/hit_area_layer.h"
+#include "mainwindow/hit_area_names.h"
 #include "mainwindow/hit_area_placement.h"
 #include "mainwindow/picture_drop.h"
 #include "mainwindow/preview_box.h"
@@ -57,33 +59,68 @@ void Article::viewpic()
 
     if (hit_area_flag_empty()) {
         const QSizeF surface_twips(surface.width_twips(), surface.height_twips());
-        const double r = hit_area_scale(fitted, prev_->size(), surface_twips);
-        for (auto& [index, area] : katava_) {
-            if (index == 0)
-                continue;
-            area->setGeometry(place_hit_area(area->full_box_twips, r, fitted.x, fitted.y));
-            area->show();
-        }
-        for (auto& [index, area] : gpic_)
-            if (index > 0)
-                area->setGeometry(place_hit_area(area->full_box_twips, r, fitted.x, fitted.y));
+        hit_areas_->place(hit_area_scale(fitted, prev_->size(), surface_twips), fitted.x, fitted.y);
         set_tag(tavnit_, QStringLiteral("fin"));
     }
 }
 
-bool Article::create_hit_area(std::map<int, HitArea*>& array, int object_num, const QRectF& box_twips)
+// The models the hit areas are copied from; they live over the preview,
+// hidden, under the layer that stands for every other element. Their Tags
+// are what a screen reader calls the areas.
+void Article::build_hit_areas()
 {
-    if (object_num <= 0 || array.count(object_num))
-        return false;
+    katava_ = new HitAreaModel(HitAreaKind::text, "katava", QStringLiteral("לחץ לעריכת הטקסט"),
+                               QColor(255, 236, 64, 110), prev_);
+    set_tag(katava_, QStringLiteral("כותרת: %1"));
+    gpic_ = new HitAreaModel(HitAreaKind::picture, "gpic", QStringLiteral("לחץ להוספת תמונה"),
+                             QColor(96, 160, 255, 90), prev_);
+    set_tag(gpic_, QStringLiteral("מסגרת תמונה %1: %2|מסגרת תמונה ריקה %1"));
+    gpic_->setAlignment(Qt::AlignCenter);
+    gpic_->setAcceptDrops(true);
+    hit_areas_ = new HitAreaLayer(*katava_, *gpic_, prev_);
+    hit_areas_->set_describer([this](const HitArea& area) { return describe_hit_area(area); });
+}
+
+void Article::connect_hit_areas()
+{
+    connect(hit_areas_, &HitAreaLayer::pointed, this, &Article::hit_area_MouseMove);
+    connect(hit_areas_, &HitAreaLayer::released, this, [this](HitAreaKind kind, int index, Qt::MouseButton button) {
+        if (kind == HitAreaKind::picture)
+            gpic_MouseUp(index, button);
+        else if (button == Qt::LeftButton)
+            katava_Click(index);
+    });
+    // Enter and Space do what a click does, Delete what the right button does.
+    connect(hit_areas_, &HitAreaLayer::activated, this, [this](HitAreaKind kind, int index) {
+        if (kind == HitAreaKind::picture)
+            gpic_MouseUp(index, Qt::LeftButton);
+        else
+            katava_Click(index);
+    });
+    connect(hit_areas_, &HitAreaLayer::emptied, this, [this](int index) { gpic_MouseUp(index, Qt::RightButton); });
+    // Once the drop is over, so the file manager is not kept waiting by the editor.
+    connect(hit_areas_, &HitAreaLayer::picture_dropped, this, &Article::gpic_DragDrop, Qt::QueuedConnection);
+}
+
+const std::map<int, HitArea>& Article::katava() const
+{
+    return hit_areas_->elements(HitAreaKind::text);
+}
+
+const std::map<int, HitArea>& Article::gpic() const
+{
+    return hit_areas_->elements(HitAreaKind::picture);
+}
+
+QString Article::describe_hit_area(const HitArea& area) const
+{
+    return hit_area_name(area, app_.current_version, tag(katava_), tag(gpic_));
+}
+
+bool Article::create_hit_area(HitAreaKind kind, int object_num, const QRectF& box_twips)
+{
     load_hit_area_pictures();
-    HitArea* area = array.at(0)->clone_as(object_num);
-    area->setToolTip(area->toolTip() + " - " + QString::number(object_num));
-    area->setAccessibleName(area->toolTip());
-    area->full_box_twips = box_twips;
-    area->show();
-    area->raise();
-    array[object_num] = area;
-    return true;
+    return hit_areas_->create(kind, object_num, box_twips);
 }
 
 void Article::load_hit_area_pictures()
@@ -91,52 +128,22 @@ void Article::load_hit_area_pictures()
     if (hit_area_pointer_)
         return;
     hit_area_pointer_ = hit_area_pointer(app_.program_folder);
-    gpic_.at(0)->setPixmap(QPixmap::fromImage(picture_hit_area_sign(app_.program_folder)));
+    gpic_->setPixmap(QPixmap::fromImage(picture_hit_area_sign(app_.program_folder)));
 }
 
 bool Article::create_text_hit_area(int object_num, const QRectF& box_twips)
 {
-    if (!create_hit_area(katava_, object_num, box_twips))
-        return false;
-    HitArea* area = katava_.at(object_num);
-    connect(area, &HitArea::pointed, this, &Article::katava_MouseMove);
-    connect(area, &HitArea::released, this, [this](int index, Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
-            katava_Click(index);
-    });
-    return true;
+    return create_hit_area(HitAreaKind::text, object_num, box_twips);
 }
 
 bool Article::create_picture_hit_area(int object_num, const QRectF& box_twips)
 {
-    if (!create_hit_area(gpic_, object_num, box_twips))
-        return false;
-    HitArea* area = gpic_.at(object_num);
-    connect(area, &HitArea::pointed, this, &Article::gpic_MouseMove);
-    connect(area, &HitArea::released, this, &Article::gpic_MouseUp);
-    // Once the drop is over, so the file manager is not kept waiting by the editor.
-    connect(area, &HitArea::picture_dropped, this, &Article::gpic_DragDrop, Qt::QueuedConnection);
-    return true;
-}
-
-void Article::remove_hit_area(std::map<int, HitArea*>& array, int object_num)
-{
-    const auto found = array.find(object_num);
-    if (object_num == 0 || found == array.end())
-        return;
-    // Later: the area's own mouse handler may be what led here.
-    found->second->hide();
-    found->second->deleteLater();
-    array.erase(found);
+    return create_hit_area(HitAreaKind::picture, object_num, box_twips);
 }
 
 void Article::del_misgarot()
 {
-    while (katava_.size() > 1)
-        remove_hit_area(katava_, katava_.rbegin()->first);
-    katava_.at(0)->hide();
-    while (gpic_.size() > 1)
-        remove_hit_area(gpic_, gpic_.rbegin()->first);
+    hit_areas_->clear();
     Coll_->hide();
 }
 
@@ -147,20 +154,23 @@ void Article::flatten_highlight()
     const int previous = tag(prev_).toInt(&ok);
     if (!ok)
         return;
-    if (const auto text = katava_.find(previous); text != katava_.end()) {
-        text->second->clear();
-        text->second->set_raised(false);
-    }
-    if (const auto picture = gpic_.find(previous); picture != gpic_.end())
-        picture->second->set_raised(false);
+    hit_areas_->set_raised(HitAreaKind::text, previous, false);
+    hit_areas_->set_raised(HitAreaKind::picture, previous, false);
+}
+
+void Article::hit_area_MouseMove(HitAreaKind kind, int index)
+{
+    if (kind == HitAreaKind::picture)
+        gpic_MouseMove(index);
+    else
+        katava_MouseMove(index);
 }
 
 void Article::katava_MouseMove(int index)
 {
     flatten_highlight();
     set_tag(prev_, QString::number(index));
-    if (const auto area = katava_.find(index); area != katava_.end())
-        area->second->set_raised(true);
+    hit_areas_->set_raised(HitAreaKind::text, index, true);
     prev_->setCursor(*hit_area_pointer_);
 }
 
@@ -168,8 +178,7 @@ void Article::gpic_MouseMove(int index)
 {
     flatten_highlight();
     set_tag(prev_, QString::number(index));
-    if (const auto area = gpic_.find(index); area != gpic_.end())
-        area->second->set_raised(true);
+    hit_areas_->set_raised(HitAreaKind::picture, index, true);
     prev_->setCursor(*hit_area_pointer_);
 }
 
@@ -206,8 +215,8 @@ void Article::place_beside_cover(QWidget& editor, int index)
     const QRect fitted = fitted_copy_rect(
         fit_to_box(prev_->height(), prev_->width(), QSizeF(surface.width_twips(), surface.height_twips())));
     std::vector<QRect> keep{QRect(prev_->mapToGlobal(fitted.topLeft()), fitted.size())};
-    if (const auto area = katava_.find(index); area != katava_.end())
-        keep.emplace_back(area->second->mapToGlobal(QPoint(0, 0)), area->second->size());
+    if (const HitArea* area = hit_areas_->find(HitAreaKind::text, index))
+        keep.emplace_back(hit_areas_->mapToGlobal(area->geometry.topLeft()), area->geometry.size());
     // Its frame is not known before it is shown: room for a title bar.
     const QSize frame(editor.frameGeometry().size() - editor.size());
     const QSize outer = editor.size() + frame.expandedTo(QSize(0, 32));
@@ -305,8 +314,8 @@ void Article::Coll_Click()
 
 void Article::chedit_Click()
 {
-    for (auto& [index, area] : katava_)
-        area->show_background(chedit_->isChecked());
+    katava_->show_background(chedit_->isChecked());
+    hit_areas_->show_text_backgrounds(chedit_->isChecked());
 }
 
 void Article::kotxt_MouseUp()
@@ -323,7 +332,7 @@ void Article::kotxt_MouseUp()
     bool ok = false;
     const int masthead = tag(kotxt_).toInt(&ok);
     if (ok)
-        remove_hit_area(katava_, masthead);
+        hit_areas_->remove(HitAreaKind::text, masthead);
 }
 
 }  // namespace tarvelo

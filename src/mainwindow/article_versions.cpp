@@ -1,6 +1,7 @@
 // Template choice and the versions of the chosen template.
 #include "mainwindow/article.h"
 
+#include "mainwindow/hit_area_layer.h"
 #include "mainwindow/preview_box.h"
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
@@ -56,10 +57,12 @@ void Article::tavnit_Click()
         dialogs().message(this, tag(Frversion_) + "\n" + store.error,
                           QStringLiteral("Error"), MessageIcon::warning);
 
+    hit_areas_->set_right_to_left(app_.paper_align != "ltr");
     set_scroll();
     viewpic();
     Frversion_->show();
     Frview_->show();
+    hit_areas_->set_walkable(true);
     // Said over the cover that stays, with the list back on it.
     if (!template_loaded) {
         select_shown_template();

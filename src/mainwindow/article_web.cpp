@@ -3,6 +3,7 @@
 #include "mainwindow/article.h"
 
 #include "model/program_version.h"
+#include "mainwindow/hit_area_layer.h"
 #include "model/settings.h"
 #include "mainwindow/preview_box.h"
 #include "widgets/tag.h"
@@ -109,6 +110,7 @@ void Article::got_web()
     }
     Frversion_->hide();
     Frview_->hide();
+    hit_areas_->set_walkable(false);
 }
 
 void Article::Web2_NavigateError(int status_code)

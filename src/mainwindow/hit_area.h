@@ -1,43 +1,49 @@
 #pragma once
-// One hit area over the preview: element `index` of `katava` (text objects)
-// or `gpic` (picture objects). Transparent unless its background style is on;
-// flat, or raised while it is the highlighted one. One that accepts drops
-// takes a picture file dropped on it.
+// The hit areas over the preview: element i of `katava` (text objects) or
+// `gpic` (picture objects) belongs to cover object i. Element 0 of each array
+// is a hidden widget that language files address; every other element is a
+// plain record made as a copy of it, which the one hit-area layer over the
+// preview tests, paints and walks, so a cover of any number of objects costs
+// one widget.
 #include <QLabel>
+#include <QRect>
 #include <QRectF>
+#include <QString>
+#include <cstdint>
 
 namespace tarvelo {
 
-class HitArea : public QLabel {
+enum class HitAreaKind { text, picture };
+
+struct HitArea {
+    HitAreaKind kind = HitAreaKind::text;
+    int index = 0;
+    QRectF full_box_twips;  // the object's box on the full-size cover
+    QRect geometry;         // over the preview, once placed; empty before
+    QString tooltip;
+    bool background_shown = false;
+    bool raised = false;    // the one the pointer was last over
+    uint64_t stacking = 0;  // a later area lies over an earlier one
+};
+
+// Element 0 of a hit-area array, never shown.
+class HitAreaModel : public QLabel {
     Q_OBJECT
 public:
-    HitArea(int index, QWidget* parent);
+    HitAreaModel(HitAreaKind kind, const char* name, const QString& tooltip, const QColor& background,
+                 QWidget* parent);
 
-    // Element `index` as a copy of this model element (tooltip, background
-    // style, colours), parented like it and still hidden.
-    HitArea* clone_as(int index) const;
-
-    // The object's box on the full-size cover, in twips.
-    QRectF full_box_twips;
+    HitAreaKind kind() const { return kind_; }
+    // Element `index` as a copy of this one: its tooltip, numbered, and its
+    // background style.
+    HitArea copy_as(int index) const;
 
     bool background_shown() const { return autoFillBackground(); }
     void show_background(bool shown) { setAutoFillBackground(shown); }
-    bool raised() const { return frameStyle() != QFrame::NoFrame; }
-    void set_raised(bool raised);
-
-signals:
-    void pointed(int index);
-    void released(int index, Qt::MouseButton button);
-    void picture_dropped(int index, const QString& path);
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    QColor background() const { return palette().color(QPalette::Window); }
 
 private:
-    int index_;
+    HitAreaKind kind_;
 };
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "article_fixture.h"
 
 #include "mainwindow/hit_area.h"
+#include "mainwindow/hit_area_layer.h"
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "model/xml_file.h"
@@ -72,7 +73,12 @@ std::optional<RecordError> missing_record(RenderContext&)
 
 }  // namespace
 
-QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit)
+void ArticleTest::click_hit_area(const HitArea& area, Qt::MouseButton button)
+{
+    QTest::mouseClick(&window->hit_areas(), button, {}, area.geometry.center());
+}
+
+QString ArticleTest::click_and_edit(const HitArea& area, const std::function<void(TxtEdit&)>& edit)
 {
     QString object_tag;
     QTimer::singleShot(0, [&] {
@@ -84,7 +90,7 @@ QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit)
         if (editor->isVisible())
             editor->cansul_Click();
     });
-    QTest::mouseClick(area, Qt::LeftButton);
+    click_hit_area(area);
     return object_tag;
 }
 

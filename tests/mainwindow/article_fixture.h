@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace tarvelo {
-class HitArea;
+struct HitArea;
 class PicEdit;
 class TxtEdit;
 }  // namespace tarvelo
@@ -21,11 +21,6 @@ namespace tarvelo::test {
 // real routines build for the window: hit areas, content nodes, kotxt, Coll;
 // missingrecord fails as a picture missing from its database does.
 const ObjectRoutines& hit_area_routines();
-
-// Clicks the text hit area and runs `edit` on the editor it opens modally,
-// which is cancelled if `edit` leaves it open. Returns the object's Tag the
-// editor was given, empty when none opened.
-QString click_and_edit(HitArea* area, const std::function<void(TxtEdit&)>& edit);
 
 // Runs `open`, which opens the picture editor modally, and `edit` on the
 // editor once it has framed its picture; the editor is cancelled if `edit`
@@ -58,6 +53,12 @@ public:
     void show_tall();
     // The "tall" template shown with an unsaved edit that cannot be saved.
     void open_tall_with_an_edit_that_cannot_be_saved();
+    // Clicks the middle of the hit area on the layer that stands for it.
+    void click_hit_area(const HitArea& area, Qt::MouseButton button = Qt::LeftButton);
+    // Clicks the text hit area and runs `edit` on the editor it opens modally,
+    // which is cancelled if `edit` leaves it open. Returns the object's Tag the
+    // editor was given, empty when none opened.
+    QString click_and_edit(const HitArea& area, const std::function<void(TxtEdit&)>& edit);
     // Delivers a pointer move with no button held, as the window system does.
     static void move_pointer(QWidget* widget, const QPoint& at);
     template <typename Control>

@@ -34,7 +34,7 @@ public:
     void commit_picture(const QString& photo)
     {
         answers.file_answers = {photo};
-        with_picture_editor([&] { QTest::mouseClick(window->gpic().at(3), Qt::LeftButton); },
+        with_picture_editor([&] { click_hit_area(window->gpic().at(3), Qt::LeftButton); },
                             [](PicEdit& editor) { editor.findChild<QPushButton*>("putpic")->click(); });
     }
     // The window is active again once an editor has closed.
@@ -63,7 +63,7 @@ TEST_F(HistoryTest, EveryKindOfChangeIsUndoneAndRedoneWithTheKeys)
     answers.colour_answers = {65280};
     control<QPushButton>("Coll")->click();
     states.push_back(state());
-    QTest::mouseClick(window->gpic().at(3), Qt::RightButton);
+    click_hit_area(window->gpic().at(3), Qt::RightButton);
     states.push_back(state());
     EXPECT_EQ(states.back(), "new headline | nopic | 65280");
     EXPECT_EQ(window->history().count(), 4);
@@ -91,7 +91,7 @@ TEST_F(HistoryTest, TheEditedMarkIsClearOnlyWhereTheVersionIsAsSaved)
     commit_text("saved headline");
     control<QPushButton>("updttxt")->click();
     ASSERT_TRUE(window->edited_mark_empty());
-    QTest::mouseClick(window->gpic().at(3), Qt::RightButton);
+    click_hit_area(window->gpic().at(3), Qt::RightButton);
     ASSERT_FALSE(window->edited_mark_empty());
 
     undo();
@@ -114,7 +114,7 @@ TEST_F(HistoryTest, WhatWasCancelledLeavesNoStep)
     answers.colour_answers = {std::nullopt};
     control<QPushButton>("Coll")->click();
     answers.file_answers = {write_photo("beach.png")};
-    with_picture_editor([&] { QTest::mouseClick(window->gpic().at(3), Qt::LeftButton); }, [](PicEdit&) {});
+    with_picture_editor([&] { click_hit_area(window->gpic().at(3), Qt::LeftButton); }, [](PicEdit&) {});
     EXPECT_EQ(window->history().count(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "article_fixture.h"
 
 #include "mainwindow/hit_area.h"
+#include "mainwindow/hit_area_layer.h"
 #include "mainwindow/picture_drop.h"
 #include "model/document_store.h"
 #include "pictureeditor/picedit.h"
@@ -62,13 +63,13 @@ public:
     // whether the frame took the drag.
     bool drop(const QString& path)
     {
-        HitArea* frame = window->gpic().at(3);
+        HitAreaLayer* layer = &window->hit_areas();
         const std::unique_ptr<QMimeData> data = files({QUrl::fromLocalFile(path)});
-        const QPoint centre = frame->rect().center();
+        const QPoint centre = window->gpic().at(3).geometry.center();
         QDragEnterEvent enter(centre, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(frame, &enter);
+        QCoreApplication::sendEvent(layer, &enter);
         QDropEvent dropped(centre, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(frame, &dropped);
+        QCoreApplication::sendEvent(layer, &dropped);
         QCoreApplication::processEvents();
         return enter.isAccepted();
     }

@@ -1,6 +1,7 @@
 #include "article_fixture.h"
 
 #include "mainwindow/hit_area.h"
+#include "mainwindow/hit_area_layer.h"
 #include "mainwindow/hit_area_placement.h"
 #include "mainwindow/preview_box.h"
 #include "model/document_store.h"
@@ -63,16 +64,21 @@ TEST_F(ArticleTest, HitAreasLieOverTheirObjectsOnTheCentredPreview)
         EXPECT_NE(shown.pixelColor(outside), QColor(Qt::white)) << outside.x();
 
     ASSERT_EQ(window->katava().count(2), 1u);
-    HitArea* text = window->katava().at(2);
-    EXPECT_EQ(text->geometry(), QRect(250, 100, 100, 50));
-    EXPECT_TRUE(text->isVisible());
-    EXPECT_EQ(text->toolTip(), QStringLiteral("לחץ לעריכת הטקסט - 2"));
-    EXPECT_EQ(text->accessibleName(), text->toolTip());
+    const HitArea& text = window->katava().at(2);
+    EXPECT_EQ(text.geometry, QRect(250, 100, 100, 50));
+    EXPECT_EQ(text.tooltip, QStringLiteral("לחץ לעריכת הטקסט - 2"));
     ASSERT_EQ(window->gpic().count(3), 1u);
-    EXPECT_EQ(window->gpic().at(3)->geometry(), QRect(200, 200, 190, 150));
-    EXPECT_EQ(window->gpic().at(3)->toolTip(), QStringLiteral("לחץ להוספת תמונה - 3"));
-    EXPECT_TRUE(window->katava().at(0)->isHidden());
+    EXPECT_EQ(window->gpic().at(3).geometry, QRect(200, 200, 190, 150));
+    EXPECT_EQ(window->gpic().at(3).tooltip, QStringLiteral("לחץ להוספת תמונה - 3"));
+    EXPECT_TRUE(control<HitAreaModel>("katava")->isHidden());
+    EXPECT_TRUE(control<HitAreaModel>("gpic")->isHidden());
     EXPECT_EQ(window->katava().count(4), 0u);
+    // One widget over the preview stands for them all, and finds the topmost.
+    HitAreaLayer& layer = window->hit_areas();
+    EXPECT_EQ(layer.geometry(), control<PreviewBox>("prev")->rect());
+    EXPECT_EQ(layer.area_at(QPoint(300, 120)), &text);
+    EXPECT_EQ(layer.area_at(QPoint(300, 300)), &window->gpic().at(3));
+    EXPECT_EQ(layer.area_at(QPoint(160, 500)), nullptr);
     EXPECT_FALSE(window->hit_area_flag_empty());
 }
 
@@ -81,21 +87,20 @@ TEST_F(ArticleTest, HitAreasStayOverAVersionChangeAndAreRebuiltOnAChoice)
     install_store();
     open_window();
     choose_template("tall");
-    const QPointer<HitArea> before = window->katava().at(2);
+    const uint64_t before = window->katava().at(2).stacking;
     choose_version(3);
-    EXPECT_EQ(window->katava().at(2), before.data());
+    EXPECT_EQ(window->katava().at(2).stacking, before);
     choose_template("tall");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(before.isNull());
     ASSERT_EQ(window->katava().count(2), 1u);
-    EXPECT_EQ(window->katava().at(2)->geometry(), QRect(250, 100, 100, 50));
+    EXPECT_NE(window->katava().at(2).stacking, before);
+    EXPECT_EQ(window->katava().at(2).geometry, QRect(250, 100, 100, 50));
 }
 
 TEST_F(ArticleTest, RightClickRemovesThePictureWithoutAsking)
 {
     open_window();
     choose_template("tall");
-    QTest::mouseClick(window->gpic().at(3), Qt::RightButton);
+    click_hit_area(window->gpic().at(3), Qt::RightButton);
     EXPECT_STREQ(select_picture(app.current_version, 3).child_value(), "nopic");
     EXPECT_TRUE(answers.calls.empty());
     EXPECT_TRUE(control<QPushButton>("updttxt")->isEnabled());
@@ -133,7 +138,7 @@ TEST_F(ArticleTest, APictureClickOpensThePictureEditorOnlyOnAnExistingFile)
         look.start(0);
         // Pointing first raises the hit area, which the preview's Tag records.
         window->gpic_MouseMove(3);
-        QTest::mouseClick(window->gpic().at(3), Qt::LeftButton);
+        click_hit_area(window->gpic().at(3), Qt::LeftButton);
         const auto files = answers.calls_of("open_file");
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].text, "All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif");
@@ -155,18 +160,17 @@ TEST_F(ArticleTest, TheMastheadTextSwitchAddsAndRemovesOnlyItsOwnHitArea)
     ASSERT_FALSE(kotxt->isHidden());
     EXPECT_EQ(window->kotxt_tag(), "4");
 
-    const QPointer<HitArea> text_before = window->katava().at(2);
+    const uint64_t text_before = window->katava().at(2).stacking;
     kotxt->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(text_before.isNull());
     ASSERT_EQ(window->katava().count(4), 1u);
-    EXPECT_EQ(window->katava().at(4)->geometry(), QRect(200, 25, 190, 50));
-    EXPECT_EQ(window->katava().count(2), 1u);
+    EXPECT_EQ(window->katava().at(4).geometry, QRect(200, 25, 190, 50));
+    ASSERT_EQ(window->katava().count(2), 1u);
+    EXPECT_NE(window->katava().at(2).stacking, text_before);
 
-    const QPointer<HitArea> text_kept = window->katava().at(2);
+    const uint64_t text_kept = window->katava().at(2).stacking;
     kotxt->click();
     EXPECT_EQ(window->katava().count(4), 0u);
-    EXPECT_EQ(window->katava().at(2), text_kept.data());
+    EXPECT_EQ(window->katava().at(2).stacking, text_kept);
     EXPECT_EQ(window->gpic().count(3), 1u);
 }
 
@@ -176,32 +180,41 @@ TEST_F(ArticleTest, HighlightingEditingAreasCarriesOverToHitAreasBuiltLater)
     choose_template("two");
     auto* chedit = control<QCheckBox>("chedit");
     chedit->click();
-    EXPECT_TRUE(window->katava().at(1)->background_shown());
+    EXPECT_TRUE(window->katava().at(1).background_shown);
     choose_template("tall");
-    EXPECT_TRUE(window->katava().at(2)->background_shown());
+    EXPECT_TRUE(window->katava().at(2).background_shown);
+    // Painted over the cover, and only over the area.
+    const QPoint inside = window->katava().at(2).geometry.center();
+    const QPoint outside(160, 500);
+    const QImage painted = control<PreviewBox>("prev")->grab().toImage();
     chedit->click();
-    EXPECT_FALSE(window->katava().at(2)->background_shown());
-    EXPECT_FALSE(window->katava().at(0)->background_shown());
+    const QImage plain = control<PreviewBox>("prev")->grab().toImage();
+    EXPECT_NE(painted.pixelColor(inside), plain.pixelColor(inside));
+    EXPECT_EQ(painted.pixelColor(outside), plain.pixelColor(outside));
+    EXPECT_FALSE(window->katava().at(2).background_shown);
+    EXPECT_FALSE(control<HitAreaModel>("katava")->background_shown());
 }
 
 TEST_F(ArticleTest, PointingRaisesOneHitAreaAndShowsTheCustomPointer)
 {
     open_window();
     choose_template("tall");
-    HitArea* text = window->katava().at(2);
-    HitArea* picture = window->gpic().at(3);
-    move_pointer(text, QPoint(5, 5));
-    EXPECT_TRUE(text->raised());
-    EXPECT_EQ(text->cursor().shape(), Qt::PointingHandCursor);  // no pointer picture in this folder
+    const HitArea& text = window->katava().at(2);
+    const HitArea& picture = window->gpic().at(3);
+    HitAreaLayer* layer = &window->hit_areas();
+    move_pointer(layer, text.geometry.topLeft() + QPoint(5, 5));
+    EXPECT_TRUE(text.raised);
+    EXPECT_EQ(layer->cursor().shape(), Qt::PointingHandCursor);  // no pointer picture in this folder
     // Left for the list straight from the hit area, the pointer is the list's own there.
     EXPECT_EQ(control<QWidget>("tavnit")->cursor().shape(), Qt::ArrowCursor);
-    move_pointer(picture, QPoint(5, 5));
-    EXPECT_FALSE(text->raised());
-    EXPECT_TRUE(picture->raised());
+    move_pointer(layer, picture.geometry.topLeft() + QPoint(5, 5));
+    EXPECT_FALSE(text.raised);
+    EXPECT_TRUE(picture.raised);
     EXPECT_EQ(tag(control<PreviewBox>("prev")), "3");
-    move_pointer(control<PreviewBox>("prev"), QPoint(2, 2));
-    EXPECT_EQ(picture->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(picture->raised());
+    // Outside every area the move reaches the preview below.
+    move_pointer(layer, QPoint(2, 2));
+    EXPECT_EQ(layer->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(picture.raised);
 }
 
 TEST_F(ArticleTest, TheMastheadColourIsAnEditSavedIntoTheVersion)
@@ -269,7 +282,7 @@ TEST_F(ArticleTest, AMissingPictureRecordIsReportedAndTakesTheHitAreasAway)
     EXPECT_EQ(messages[0].text, "No record data");
     EXPECT_EQ(messages[0].title, "Error");
     EXPECT_EQ(messages[0].icon, MessageIcon::critical);
-    EXPECT_EQ(window->katava().size(), 1u);
+    EXPECT_TRUE(window->katava().empty());
     EXPECT_TRUE(control<QPushButton>("Coll")->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

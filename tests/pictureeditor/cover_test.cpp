@@ -3,6 +3,7 @@
 // program starts again.
 #include "mainwindow/article.h"
 #include "mainwindow/hit_area.h"
+#include "mainwindow/hit_area_layer.h"
 #include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "output/picform.h"
@@ -78,7 +79,7 @@ TEST(PictureOnTheCover, ACommittedPhotoIsSavedAndDrawnAfterARestart)
             editor->findChild<QPushButton*>("putpic")->click();
         });
         commit.start(0);
-        QTest::mouseClick(window.gpic().at(2), Qt::LeftButton);
+        QTest::mouseClick(&window.hit_areas(), Qt::LeftButton, {}, window.gpic().at(2).geometry.center());
         EXPECT_EQ(object_tag, "2");
         EXPECT_STREQ(select_picture(first.app.current_version, 2).child_value(), "holiday.jpg");
         EXPECT_TRUE(QFile::exists(program + "/temppic/holiday.jpg"));
