@@ -1,8 +1,10 @@
 // A cover of pictures: a tinted masthead and a fixed picture from the
 // picture database, three framed pictures of which one is turned. Drawn
-// with each database format; reports the median drawing time and the share
+// with each database format; reports the first drawing after a start (as the
+// window draws it, after its warm-up), the median drawing time and the share
 // of it spent fetching the two database pictures.
 #include "bench_timer.h"
+#include "export/warm_up.h"
 #include "model/document_store.h"
 #include "model/xml_file.h"
 #include "render/picture_database.h"
@@ -107,7 +109,9 @@ void measure(const char* format, const QString& program_folder)
     Surface surface;
     RenderContext context{app, surface, host};
 
-    // The first drawing decodes and frames every picture; later ones reuse them.
+    // The first drawing decodes and frames every picture; later ones reuse
+    // them. Before it, what the window loads once its first frame is shown.
+    warm_up_drawing(program_folder, host.title);
     const double first = bench::median_ms(1, [&] { render_cover(context); });
     const double cover = bench::median_ms(runs, [&] { render_cover(context); });
     const double fetching = bench::median_ms(runs, [&] {

@@ -25,7 +25,7 @@ using tarvelo::bench::now_ns;
 
 // The started copy: the program's own start, then the time its window was
 // on screen.
-int show_window(int argc, char** argv, bool with_web_pane)
+int show_window(int argc, char** argv, bool with_web_pane, bool watch_stalls)
 {
     if (with_web_pane)
         tarvelo::prepare_web_engine();
@@ -37,7 +37,10 @@ int show_window(int argc, char** argv, bool with_web_pane)
     window.show();
     // Installed last, so it comes first: the window's own work queued
     // behind its first frame follows the clock.
-    tarvelo::bench::print_time_at_first_frame(window.article());
+    if (watch_stalls)
+        tarvelo::bench::print_longest_stall_after_first_frame(window.article(), 3000);
+    else
+        tarvelo::bench::print_time_at_first_frame(window.article());
     return QApplication::exec();
 }
 
@@ -62,12 +65,34 @@ std::optional<double> median_startup_ms(const QString& program, const QStringLis
     return times[times.size() / 2];
 }
 
+// The median over repeated starts of the longest stall of the window's thread
+// in the first seconds after its first frame, the web pane's engine starting.
+std::optional<double> median_longest_stall_ms(const QString& program, const QStringList& arguments)
+{
+    std::vector<double> stalls;
+    for (int run = 0; run < 9; ++run) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(20000);
+        bool ok = false;
+        const double stall = process.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (process.exitCode() != 0 || !ok) {
+            std::fprintf(stderr, "startup: %s did not report its stalls\n", qPrintable(program));
+            return std::nullopt;
+        }
+        stalls.push_back(stall);
+    }
+    std::sort(stalls.begin(), stalls.end());
+    return stalls[stalls.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::string_view(argv[1]) == "--show")
-        return show_window(argc, argv, argc > 2 && std::string_view(argv[2]) == "web");
+        return show_window(argc, argv, argc > 2 && std::string_view(argv[2]) == "web",
+                           argc > 3 && std::string_view(argv[3]) == "stalls");
 
     QCoreApplication application(argc, argv);
     QTemporaryDir workspace;
@@ -86,5 +111,7 @@ int main(int argc, char** argv)
     tarvelo::bench::report("startup_to_window_shown_without_web_pane", *plain, "ms");
     tarvelo::bench::report("startup_ratio_to_bare_qt_window", *with_web / *bare, "");
     tarvelo::bench::report("startup_ratio_to_bare_qt_window_with_text", *with_web / *bare_with_text, "");
+    if (const std::optional<double> stall = median_longest_stall_ms(self, {"--show", "web", "stalls"}))
+        tarvelo::bench::report("startup_longest_stall", *stall, "ms");
     return 0;
 }

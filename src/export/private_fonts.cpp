@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFontDatabase>
+#include <mutex>
+#include <optional>
 
 namespace tarvelo {
 namespace {
@@ -15,9 +17,20 @@ QSet<QString> case_folded(const QStringList& names)
     return folded;
 }
 
-}  // namespace
+// Fonts registered ahead by prepare_private_fonts, waiting for their owner.
+struct PreparedFonts {
+    std::mutex mutex;
+    QString program_folder;
+    std::optional<std::vector<int>> font_ids;
+};
 
-std::vector<int> add_private_fonts(const QString& program_folder)
+PreparedFonts& prepared_fonts()
+{
+    static PreparedFonts prepared;
+    return prepared;
+}
+
+std::vector<int> register_folder(const QString& program_folder)
 {
     std::vector<int> font_ids;
     const QDir folder(program_folder);
@@ -27,6 +40,32 @@ std::vector<int> add_private_fonts(const QString& program_folder)
             font_ids.push_back(id);
     }
     return font_ids;
+}
+
+}  // namespace
+
+std::vector<int> add_private_fonts(const QString& program_folder)
+{
+    {
+        PreparedFonts& prepared = prepared_fonts();
+        const std::lock_guard lock(prepared.mutex);
+        if (prepared.font_ids && prepared.program_folder == program_folder) {
+            std::vector<int> font_ids = std::move(*prepared.font_ids);
+            prepared.font_ids.reset();
+            return font_ids;
+        }
+    }
+    return register_folder(program_folder);
+}
+
+void prepare_private_fonts(const QString& program_folder)
+{
+    PreparedFonts& prepared = prepared_fonts();
+    const std::lock_guard lock(prepared.mutex);
+    if (prepared.font_ids)
+        return;  // one set waiting is enough
+    prepared.program_folder = program_folder;
+    prepared.font_ids = register_folder(program_folder);
 }
 
 void remove_private_fonts(std::vector<int>& font_ids)

@@ -14,6 +14,10 @@ namespace tarvelo {
 // usable font is passed over. Returns the ids of the fonts registered.
 std::vector<int> add_private_fonts(const QString& program_folder);
 
+// Registers the folder's fonts ahead, on any thread, for the next
+// add_private_fonts of the same folder, which then takes them as they are.
+void prepare_private_fonts(const QString& program_folder);
+
 // Removes the fonts and empties the list; failures are passed over.
 void remove_private_fonts(std::vector<int>& font_ids);
 

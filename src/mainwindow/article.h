@@ -58,6 +58,9 @@ public:
                      const WebPanesMaker& make_web_panes = {}, QWidget* parent = nullptr);
     ~Article() override;
 
+    // Makes the output window the covers are drawn into, ahead of the first cover.
+    void prepare_output_window() { (void)output_surface(); }
+
     // Routines the other windows call.
     void viewpic() override;
     void mark_edited() override;

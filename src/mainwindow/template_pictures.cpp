@@ -136,9 +136,11 @@ void TemplatePictures::start()
         emit finished();
         return;
     }
-    // The covers name the program's own faces.
-    font_ids_ = add_private_fonts(app_.program_folder);
-    drawer_ = std::thread([this, drawings] { draw_all(drawings); });
+    drawer_ = std::thread([this, drawings] {
+        // The covers name the program's own faces.
+        font_ids_ = add_private_fonts(app_.program_folder);
+        draw_all(drawings);
+    });
 }
 
 void TemplatePictures::draw_all(const std::vector<Drawing>& drawings)

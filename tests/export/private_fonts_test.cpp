@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace tarvelo;
 
@@ -108,4 +109,22 @@ TEST_F(FontsOnDemand, AnUnreadableOrMissingIndexOnlyCostsAReading)
 
     PrivateFontsOnDemand without_workspace(folder.path(), QString());
     without_workspace.add_families({"DejaVu Sans"});  // registers, keeps nothing
+}
+
+TEST(PrivateFonts, FontsPreparedOnAnotherThreadGoToTheNextRegistrationOfTheirFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(system_ttf("DejaVu Sans"), folder.filePath("face.ttf")));
+    std::thread([&] { prepare_private_fonts(folder.path()); }).join();
+
+    QTemporaryDir other;
+    EXPECT_TRUE(add_private_fonts(other.path()).empty()) << "another folder's fonts are not handed over";
+    std::vector<int> prepared = add_private_fonts(folder.path());
+    ASSERT_EQ(prepared.size(), 1u);
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(prepared[0]), QStringList{"DejaVu Sans"});
+    std::vector<int> again = add_private_fonts(folder.path());
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0], prepared[0]) << "handed over once only";
+    remove_private_fonts(prepared);
+    remove_private_fonts(again);
 }
