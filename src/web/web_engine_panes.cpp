@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QOpenGLContext>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <dlfcn.h>
 
@@ -77,6 +78,7 @@ WebEnginePanes::~WebEnginePanes()
     blockSignals(true);
     if (loader_)
         loader_->wait();
+    starting_browser_.reset();
     browser_.reset();
 }
 
@@ -118,9 +120,20 @@ void WebEnginePanes::start_engine()
         show_failure(started.error);
         return;
     }
-    browser_ = std::move(started.engine);
-    web_->layout()->addWidget(browser_->view());
-    web_->setFocusProxy(browser_->view());
+    // Showing the view and sending what waited each take an event of their
+    // own, so the window's thread answers between them and the engine's
+    // start. Until the engine is in browser_, requests keep waiting in order.
+    starting_browser_ = std::move(started.engine);
+    QTimer::singleShot(0, this, [this] {
+        web_->layout()->addWidget(starting_browser_->view());
+        web_->setFocusProxy(starting_browser_->view());
+        QTimer::singleShot(0, this, &WebEnginePanes::send_waiting_requests);
+    });
+}
+
+void WebEnginePanes::send_waiting_requests()
+{
+    browser_ = std::move(starting_browser_);
     for (const QUrl& address : std::exchange(waiting_cache_bypasses_, {}))
         browser_->bypass_cache_once(address);
     if (waiting_web_address_)

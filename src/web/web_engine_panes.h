@@ -35,6 +35,7 @@ protected:
 private:
     void load_engine();
     void start_engine();
+    void send_waiting_requests();
     void show_failure(const QString& error);
     void run_or_keep_web_script(const QString& script);
     void web_load_finished();
@@ -46,6 +47,7 @@ private:
     // A QThread, not a plain one: the QLibrary made there is a QObject, and Qt
     // frees a thread's own data only for threads it runs itself.
     std::unique_ptr<QThread> loader_;
+    std::unique_ptr<BrowserEngine> starting_browser_;  // made, its view not yet shown
     std::unique_ptr<BrowserEngine> browser_;
     bool closing_ = false;
     bool web_loading_ = false;
