@@ -2,6 +2,7 @@
 
 #include "imaging/colour.h"
 #include "imaging/opacity.h"
+#include "imaging/parallel.h"
 #include "imaging/picture_reader.h"
 #include "imaging/png_writer.h"
 #include "model/bounded_file.h"
@@ -55,16 +56,21 @@ void change_pixels(QImage& image, Change change)
 {
     // Hoisted: QImage::width is an out-of-line call.
     const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha == 255)
-                line[x] = change(line[x]) | 0xFF000000u;
-            else if (alpha != 0)
-                line[x] = qPremultiply((change(qUnpremultiply(line[x])) & 0x00FFFFFFu) | (line[x] & 0xFF000000u));
+    // Taken once, here: each scanLine call would check for sharing again, from every band at once.
+    uchar* const bits = image.bits();
+    const qsizetype row_bytes = image.bytesPerLine();
+    in_row_bands(image.height(), width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * row_bytes);
+            for (int x = 0; x < width; ++x) {
+                const int alpha = qAlpha(line[x]);
+                if (alpha == 255)
+                    line[x] = change(line[x]) | 0xFF000000u;
+                else if (alpha != 0)
+                    line[x] = qPremultiply((change(qUnpremultiply(line[x])) & 0x00FFFFFFu) | (line[x] & 0xFF000000u));
+            }
         }
-    }
+    });
 }
 
 // Runs `change` on each colour channel of every visible pixel, through a
@@ -392,6 +398,8 @@ ImageResult ImageComponent::Tint(int strength, int32_t colour)
         const int sum = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) +
                         std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
         const QRgb toned = toned_by_sum[sum];
+        if (strength == 100)
+            return toned;
         return qRgb(move(qRed(pixel), qRed(toned)), move(qGreen(pixel), qGreen(toned)),
                     move(qBlue(pixel), qBlue(toned)));
     });
@@ -424,28 +432,38 @@ ImageResult ImageComponent::DetectEdges()
     const int height = image_.height();
     // The brightness first, a byte a pixel, so the edges can replace the pixels in place.
     std::vector<uint8_t> grey(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-        uint8_t* to = &grey[static_cast<size_t>(y) * width];
-        for (int x = 0; x < width; ++x)
-            to[x] = static_cast<uint8_t>(qGray(qUnpremultiply(line[x])));
-    }
-    for (int y = 0; y < height; ++y) {
-        // The picture's edge repeats its outermost pixels.
-        const uint8_t* above = &grey[static_cast<size_t>(std::max(y - 1, 0)) * width];
-        const uint8_t* row = &grey[static_cast<size_t>(y) * width];
-        const uint8_t* below = &grey[static_cast<size_t>(std::min(y + 1, height - 1)) * width];
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int l = std::max(x - 1, 0);
-            const int r = std::min(x + 1, width - 1);
-            // Sobel gradient of the brightness.
-            const int gx = above[r] + 2 * row[r] + below[r] - above[l] - 2 * row[l] - below[l];
-            const int gy = below[l] + 2 * below[x] + below[r] - above[l] - 2 * above[x] - above[r];
-            const int value = 255 - clamp_channel(std::sqrt(double(gx * gx + gy * gy)) / 4.0);
-            line[x] = qPremultiply(qRgba(value, value, value, qAlpha(line[x])));
+    in_row_bands(height, width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+            uint8_t* to = &grey[static_cast<size_t>(y) * width];
+            for (int x = 0; x < width; ++x)
+                to[x] = static_cast<uint8_t>(qGray(qUnpremultiply(line[x])));
         }
-    }
+    });
+    uchar* const bits = image_.bits();  // once: see change_pixels
+    const qsizetype row_bytes = image_.bytesPerLine();
+    in_row_bands(height, width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            // The picture's edge repeats its outermost pixels.
+            const uint8_t* above = &grey[static_cast<size_t>(std::max(y - 1, 0)) * width];
+            const uint8_t* row = &grey[static_cast<size_t>(y) * width];
+            const uint8_t* below = &grey[static_cast<size_t>(std::min(y + 1, height - 1)) * width];
+            auto* line = reinterpret_cast<QRgb*>(bits + y * row_bytes);
+            for (int x = 0; x < width; ++x) {
+                const int l = std::max(x - 1, 0);
+                const int r = std::min(x + 1, width - 1);
+                // Sobel gradient of the brightness; a float root is exact
+                // where rounding could turn, at whole roots.
+                const int gx = above[r] + 2 * row[r] + below[r] - above[l] - 2 * row[l] - below[l];
+                const int gy = below[l] + 2 * below[x] + below[r] - above[l] - 2 * above[x] - above[r];
+                const int strength = static_cast<int>(std::sqrt(static_cast<float>(gx * gx + gy * gy)) * 0.25f + 0.5f);
+                const int value = 255 - std::min(strength, 255);
+                const QRgb pixel = line[x];
+                line[x] = qAlpha(pixel) == 255 ? qRgb(value, value, value)
+                                               : qPremultiply(qRgba(value, value, value, qAlpha(pixel)));
+            }
+        }
+    });
     return {};
 }
 

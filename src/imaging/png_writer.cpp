@@ -1,12 +1,10 @@
 #include "imaging/png_writer.h"
 
 #include "imaging/opacity.h"
+#include "imaging/parallel.h"
 
 #include <QIODevice>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <vector>
 #include <zlib.h>
@@ -93,27 +91,6 @@ void deflate_band(const QImage& picture, const Settings& settings, bool last, Ba
     band.length = z_off_t(raw_length);
     band.deflated.resize(qsizetype(stream.total_out));
     deflateEnd(&stream);
-}
-
-// Runs work(0) ... work(count - 1) on the pool's idle threads and this one.
-// Only idle threads are asked, so a caller that is itself a pool thread
-// never waits for work that cannot start.
-void run_in_parallel(int count, const std::function<void(int)>& work)
-{
-    std::atomic<int> next{0};
-    const auto take_work = [&] {
-        for (int index = next++; index < count; index = next++)
-            work(index);
-    };
-    QSemaphore finished;
-    int helpers = 0;
-    while (helpers < count - 1 && QThreadPool::globalInstance()->tryStart([&] {
-        take_work();
-        finished.release();
-    }))
-        ++helpers;
-    take_work();
-    finished.acquire(helpers);
 }
 
 QByteArray big_endian(quint32 value)
