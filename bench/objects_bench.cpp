@@ -1,16 +1,23 @@
 // A cover of many objects drawn as tarvelo-render draws it, first drawing of
 // a fresh version included: the cost per object must not grow with the
-// number of objects before it. Also one star reaching far off the paper.
+// number of objects before it. Then the same cover chosen in the window,
+// up to the preview shown with its hit areas. Also one star reaching far off the paper.
 #include "bench_timer.h"
 #include "far_star.h"
 #include "program_folder.h"
+#include "mainwindow/article.h"
+#include "mainwindow/template_list.h"
 #include "model/document_store.h"
 #include "model/xml_file.h"
 #include "render/pictures.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <string>
 
 namespace {
@@ -74,11 +81,52 @@ double draw_ms(const QString& program_folder, int count, bool mixed)
     });
 }
 
+// The program's content beside one template of `count` text objects, the
+// only one in the list: choosing it draws the cover, makes its hit areas and
+// shows the preview.
+// Object numbers repeat past 30,000, and an object whose hit area cannot be
+// made is given up at the choice: the redraw after it draws every object.
+struct WindowTimes {
+    double chosen_ms;
+    double redrawn_ms;
+};
+
+WindowTimes window_ms(const QString& program_folder, int count)
+{
+    QTemporaryDir folder;
+    QTemporaryDir workspace;
+    qputenv("appdata", workspace.path().toLocal8Bit());
+    for (const QFileInfo& entry : QDir(program_folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry.fileName() != "templates")
+            QFile::link(entry.absoluteFilePath(), folder.filePath(entry.fileName()));
+    QDir(folder.path()).mkdir("templates");
+    QFile file(folder.filePath("templates/many.xml"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(cover(count, false))) < 0)
+        return {-1, -1};
+    file.close();
+    tarvelo::AppState app;
+    app.program_folder = folder.path();
+    tarvelo::Article window(app);
+    window.show();
+    auto* list = window.findChild<tarvelo::TemplateList*>("tavnit");
+    list->setCurrentRow(0);
+    WindowTimes times{};
+    times.chosen_ms = tarvelo::bench::median_ms(3, [&] {
+        window.tavnit_Click();
+        window.repaint();
+    });
+    times.redrawn_ms = tarvelo::bench::median_ms(3, [&] {
+        window.viewpic();
+        window.repaint();
+    });
+    return times;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     const QString program_folder = tarvelo::bench::program_folder();
     double ten_thousand = 0;
     for (int count : {5000, 10000, 20000, 100000}) {
@@ -92,6 +140,9 @@ int main(int argc, char** argv)
             tarvelo::bench::report("objects_text_100000_over_10000", ms / ten_thousand, "times");
     }
     tarvelo::bench::report("objects_mixed_10000", draw_ms(program_folder, 10000, true), "ms");
+    const WindowTimes window = window_ms(program_folder, 100000);
+    tarvelo::bench::report("objects_window_100000_chosen", window.chosen_ms, "ms");
+    tarvelo::bench::report("objects_window_100000_redrawn", window.redrawn_ms, "ms");
     tarvelo::bench::report("objects_far_star", tarvelo::bench::far_star_ms(program_folder), "ms");
     return 0;
 }

@@ -73,6 +73,13 @@ std::optional<RecordError> missing_record(RenderContext&)
 
 }  // namespace
 
+BlankWebPanes::BlankWebPanes(QWidget* window) : web_(new QWidget(window))
+{
+    auto* view = new QWidget(web_);
+    view->setFocusPolicy(Qt::StrongFocus);
+    web_->setFocusProxy(view);
+}
+
 void ArticleTest::click_hit_area(const HitArea& area, Qt::MouseButton button)
 {
     QTest::mouseClick(&window->hit_areas(), button, {}, area.geometry.center());

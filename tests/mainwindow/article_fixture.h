@@ -28,6 +28,24 @@ const ObjectRoutines& hit_area_routines();
 // none opened.
 QString with_picture_editor(const std::function<void()>& open, const std::function<void(PicEdit&)>& edit);
 
+// A web pane that shows nothing, so the window has its control `Web`; the
+// view inside it takes the focus, as the browser engine's does.
+class BlankWebPanes : public WebPanes {
+public:
+    explicit BlankWebPanes(QWidget* window);
+    QWidget* web() const override { return web_; }
+    void navigate_web(const QUrl&) override {}
+    void web_go_back() override {}
+    void web_go_forward() override {}
+    void set_web_visibility(const std::vector<ElementVisibility>&) override {}
+    void navigate_web2(const QUrl&) override {}
+    void read_web2_element(const QString&, std::function<void(std::optional<QString>)>) override {}
+    void delete_cache_entry(const QUrl&) override {}
+
+private:
+    QWidget* web_;
+};
+
 class ArticleTest : public ::testing::Test {
 public:
     void SetUp() override;

@@ -180,33 +180,11 @@ TEST_F(HitAreaKeyboardTest, ScreenReadersFindEachAreaNamedByWhatItHolds)
     EXPECT_FALSE(cover->child(1)->state().focused);
 }
 
-// The pane as the engine makes it: a focusable view inside it.
-class FocusableWebPanes : public WebPanes {
-public:
-    explicit FocusableWebPanes(QWidget* window) : web_(new QWidget(window))
-    {
-        auto* view = new QWidget(web_);
-        view->setFocusPolicy(Qt::StrongFocus);
-        web_->setFocusProxy(view);
-    }
-    QWidget* web() const override { return web_; }
-    void navigate_web(const QUrl&) override {}
-    void web_go_back() override {}
-    void web_go_forward() override {}
-    void set_web_visibility(const std::vector<ElementVisibility>&) override {}
-    void navigate_web2(const QUrl&) override {}
-    void read_web2_element(const QString&, std::function<void(std::optional<QString>)>) override {}
-    void delete_cache_entry(const QUrl&) override {}
-
-private:
-    QWidget* web_;
-};
-
 // Tabbing into the pane would take the cover away; once it is gone, Tab
 // reaches the pane again.
 TEST_F(HitAreaKeyboardTest, TabPassesTheWebPaneByWhileTheCoverIsShown)
 {
-    web_panes_maker = [](QWidget* window) { return std::make_unique<FocusableWebPanes>(window); };
+    web_panes_maker = [](QWidget* window) { return std::make_unique<BlankWebPanes>(window); };
     open_on("grid_ltr");
     QWidget* web = control<QWidget>("Web");
     const auto reaches_web = [&] {

@@ -58,23 +58,6 @@ bool has_hebrew(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0590 && c.unicode() <= 0x05FF; });
 }
 
-// A web pane that shows nothing, so the window has its control `Web`.
-class BlankWebPanes : public WebPanes {
-public:
-    explicit BlankWebPanes(QWidget* window) : web_(new QWidget(window)) {}
-    QWidget* web() const override { return web_; }
-    void navigate_web(const QUrl&) override {}
-    void web_go_back() override {}
-    void web_go_forward() override {}
-    void set_web_visibility(const std::vector<ElementVisibility>&) override {}
-    void navigate_web2(const QUrl&) override {}
-    void read_web2_element(const QString&, std::function<void(std::optional<QString>)>) override {}
-    void delete_cache_entry(const QUrl&) override {}
-
-private:
-    QWidget* web_;
-};
-
 // The windows of the program, each as the program makes it.
 class LanguageTest : public ArticleTest {
 public:
