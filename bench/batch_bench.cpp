@@ -4,6 +4,8 @@
 // rsvg-convert. The SVG is the cover's own drawing onto an SVG page, so it
 // holds the same objects, fonts and pictures.
 #include "bench_timer.h"
+#include "cover_svg.h"
+#include "process_run.h"
 #include "program_folder.h"
 #include "export/cover_snapshot.h"
 #include "model/document_store.h"
@@ -14,10 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <chrono>
 #include <vector>
@@ -30,20 +30,9 @@ constexpr int covers = 100;
 constexpr int versions_each = 5;
 constexpr int whole_process_runs = 31;
 
-double run_ms(const QString& program, const QStringList& arguments)
-{
-    const auto start = std::chrono::steady_clock::now();
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(600000);
-    if (process.exitCode() != 0)
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 double median_run_ms(const QString& program, const QStringList& arguments)
 {
-    return bench::median_ms(whole_process_runs, [&] { run_ms(program, arguments); });
+    return bench::median_ms(whole_process_runs, [&] { bench::run_ms(program, arguments); });
 }
 
 // A store with `versions_each` versions of every template, so the batch
@@ -60,30 +49,6 @@ void write_store(const QString& path, const QStringList& ids)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(xml + "</data>");
-}
-
-void write_svg(const QString& program_folder, const QString& template_path, const QString& svg_path)
-{
-    AppState app;
-    app.program_folder = program_folder;
-    app.edition = EditionSettings::load(program_folder);
-    load_template(app.template_doc, template_path);
-    app.paper_align = template_paper_align(app.template_doc);
-    ValueCoverHost host;
-    host.template_id_value = template_id(app.template_doc);
-    host.title = "Tarvelo";
-    host.folder = program_folder;
-    host.hit_area_flag_is_empty = false;
-    (void)load_store(app, host.template_id_value);
-    CoverSnapshot cover(app, host, Surface());
-    const QSize size = *cover.image_size(screen_dots_per_inch);
-    QSvgGenerator svg;
-    svg.setFileName(svg_path);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(static_cast<int>(screen_dots_per_inch));
-    QPainter page(&svg);
-    cover.draw_page(page, screen_dots_per_inch);
 }
 
 }  // namespace
@@ -117,10 +82,10 @@ int main(int argc, char** argv)
     }
     const int drawn = static_cast<int>(singles.size());
     std::printf("covers: %d of %d templates\n", drawn, static_cast<int>(templates.size()));
-    const double one_process = bench::median_ms(5, [&] { run_ms(render, batch); });
+    const double one_process = bench::median_ms(5, [&] { bench::run_ms(render, batch); });
     const double one_each = bench::median_ms(3, [&] {
         for (const QStringList& arguments : singles)
-            run_ms(render, arguments);
+            bench::run_ms(render, arguments);
     });
     bench::report("batch_one_process", one_process, "ms");
     bench::report("batch_per_cover", one_process / drawn, "ms");
@@ -130,7 +95,7 @@ int main(int argc, char** argv)
 
     const QString sample = program_folder + "/templates/weekly.xml";
     const QString svg = workspace.filePath("cover.svg");
-    write_svg(program_folder, sample, svg);
+    bench::write_cover_svg(program_folder, sample, svg);
     const QStringList ours_arguments = {"--template", sample, "--out", workspace.filePath("ours.png")};
     const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
     if (rsvg.isEmpty()) {
@@ -142,8 +107,8 @@ int main(int argc, char** argv)
     const QStringList theirs_arguments = {"-o", workspace.filePath("theirs.png"), svg};
     std::vector<double> ours, theirs, ratios;
     for (int run = 0; run < whole_process_runs; ++run) {
-        ours.push_back(run_ms(render, ours_arguments));
-        theirs.push_back(run_ms(rsvg, theirs_arguments));
+        ours.push_back(bench::run_ms(render, ours_arguments));
+        theirs.push_back(bench::run_ms(rsvg, theirs_arguments));
         ratios.push_back(ours.back() / theirs.back());
     }
     bench::report("one_cover_process", bench::median(ours), "ms");

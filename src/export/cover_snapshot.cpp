@@ -6,14 +6,21 @@
 #include <QPainter>
 
 namespace tarvelo {
-namespace {
 
 double twips_per_pixel_at(double dots_per_inch)
 {
     return 1440 / dots_per_inch;
 }
 
-}  // namespace
+std::optional<QSize> cover_image_size(const pugi::xml_document& template_doc, double dots_per_inch)
+{
+    Surface paper(twips_per_pixel_at(dots_per_inch));
+    set_paper_size(template_doc, paper);
+    const QSize size(paper.to_pixels(paper.width_twips()), paper.to_pixels(paper.height_twips()));
+    if (int64_t(size.width()) * size.height() > ImageComponent::max_pixels)
+        return std::nullopt;
+    return size;
+}
 
 CoverSnapshot::CoverSnapshot(const AppState& app, const CoverHost& host, const Surface& last_drawing)
 {
@@ -39,12 +46,7 @@ QSizeF CoverSnapshot::paper_twips() const
 
 std::optional<QSize> CoverSnapshot::image_size(double dots_per_inch) const
 {
-    Surface paper(twips_per_pixel_at(dots_per_inch));
-    set_paper_size(app_.template_doc, paper);
-    const QSize size(paper.to_pixels(paper.width_twips()), paper.to_pixels(paper.height_twips()));
-    if (int64_t(size.width()) * size.height() > ImageComponent::max_pixels)
-        return std::nullopt;
-    return size;
+    return cover_image_size(app_.template_doc, dots_per_inch);
 }
 
 QImage CoverSnapshot::draw_image(double dots_per_inch)
@@ -66,6 +68,7 @@ void CoverSnapshot::draw_page(QPainter& page, double dots_per_inch)
 void CoverSnapshot::draw(Surface& surface)
 {
     host_.error_messages.clear();
+    host_.notes.clear();
     surface.take_settings_of(settings_);
     RenderContext context{app_, surface, host_};
     render_cover(context);

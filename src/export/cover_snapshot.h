@@ -16,6 +16,12 @@ namespace tarvelo {
 
 inline constexpr double screen_dots_per_inch = 96;
 
+double twips_per_pixel_at(double dots_per_inch);
+
+// The size in pixels of the template's cover drawn at `dots_per_inch`; empty
+// when that image would pass the pixel limit of pictures.
+std::optional<QSize> cover_image_size(const pugi::xml_document& template_doc, double dots_per_inch);
+
 class CoverSnapshot {
 public:
     // `last_drawing` is the surface the window drew on, whose drawing
@@ -36,6 +42,8 @@ public:
 
     // The "Error" messages of the last drawing (missing pictures).
     const QStringList& errors() const { return host_.error_messages; }
+    // The notes of the last drawing (framed photos drawn from the screen's picture).
+    const QStringList& notes() const { return host_.notes; }
 
 private:
     void draw(Surface& surface);

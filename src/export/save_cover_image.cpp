@@ -33,21 +33,33 @@ ImageResult save_cover_image(const QImage& canvas, const QString& path, std::opt
     return component.SaveFile(path);
 }
 
-ImageResult save_cover_drawn_at(CoverSnapshot& cover, double dots_per_inch, const QString& path,
-                                std::optional<int32_t> jpeg_quality)
+ImageResult image_drawing_refusal(const std::optional<QSize>& size, double dots_per_inch)
 {
-    const std::optional<QSize> size = cover.image_size(dots_per_inch);
     if (!size)
         return ImageError{QStringLiteral("The cover is too large to draw at %1 dpi").arg(dots_per_inch)};
     if (size->isEmpty())
         return ImageError{QStringLiteral("The template's paper has no size: its dimension needs a width and a "
                                          "height above 0 twips")};
+    return {};
+}
+
+ImageError not_enough_memory(double dots_per_inch, QSize size)
+{
+    return ImageError{QStringLiteral("There is not enough memory to draw the cover at %1 dpi (%2 x %3 pixels)")
+                          .arg(dots_per_inch)
+                          .arg(size.width())
+                          .arg(size.height())};
+}
+
+ImageResult save_cover_drawn_at(CoverSnapshot& cover, double dots_per_inch, const QString& path,
+                                std::optional<int32_t> jpeg_quality)
+{
+    const std::optional<QSize> size = cover.image_size(dots_per_inch);
+    if (ImageResult refused = image_drawing_refusal(size, dots_per_inch))
+        return refused;
     const QImage drawn = cover.draw_image(dots_per_inch);
     if (drawn.isNull())
-        return ImageError{QStringLiteral("There is not enough memory to draw the cover at %1 dpi (%2 x %3 pixels)")
-                              .arg(dots_per_inch)
-                              .arg(size->width())
-                              .arg(size->height())};
+        return not_enough_memory(dots_per_inch, *size);
     return save_cover_image(drawn, path, jpeg_quality, dots_per_inch);
 }
 

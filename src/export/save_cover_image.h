@@ -22,6 +22,12 @@ std::optional<int32_t> jpeg_quality_setting(const AppState& app);
 ImageResult save_cover_image(const QImage& canvas, const QString& path, std::optional<int32_t> jpeg_quality,
                              double dots_per_inch = 96);
 
+// Why a cover of `size` pixels (cover_image_size) cannot be drawn at
+// `dots_per_inch`: beyond the pixel limit of pictures, or of no size.
+ImageResult image_drawing_refusal(const std::optional<QSize>& size, double dots_per_inch);
+// The failure of a drawing whose image memory could not hold.
+ImageError not_enough_memory(double dots_per_inch, QSize size);
+
 // The cover drawn again at `dots_per_inch` and saved; refused, writing
 // nothing, when the drawing would pass the pixel limit of pictures.
 ImageResult save_cover_drawn_at(CoverSnapshot& cover, double dots_per_inch, const QString& path,

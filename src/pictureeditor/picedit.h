@@ -4,6 +4,7 @@
 // it, adjusts its colours, and commits the framed picture at the object's
 // size into temppic. Opened modally with the object number in its Tag and
 // the picture file in the Tag of `orginal`.
+#include "imaging/framing_record.h"
 #include "imaging/image_component.h"
 #include "model/app_state.h"
 #include "pictureeditor/picture_editor_host.h"
@@ -88,6 +89,8 @@ private:
     bool orginal_Wheel(const QWheelEvent& event);
     void show_handling_pointer();
     [[nodiscard]] ImageResult write_framed_picture(QString& name);
+    // Keeps beside the framed picture how it was framed from the photo.
+    void write_framing_record(const QString& framed_path) const;
 
     AppState& app_;
     PictureEditorHost& host_;
@@ -97,6 +100,8 @@ private:
 
     // The screen is drawn from its copies; the commit frames the full photo.
     WorkPhoto photo_;
+    // The mirrors and adjustments made to the photo since it was loaded.
+    std::vector<FramingStep> framing_steps_;
 
     double obj_w_ = 0;
     int16_t obj_h_ = 0;

@@ -15,20 +15,29 @@ void PicEdit::Picbar_ButtonClick(const QString& key)
             return;
     }
     // Failures are passed over: the picture stays as it was and is drawn again.
+    using Kind = FramingStep::Kind;
+    const auto adjust = [&](const Adjustment& change, std::optional<FramingStep> step) {
+        photo_.adjust(change);
+        if (step)
+            framing_steps_.push_back(*step);
+        else
+            framing_steps_.clear();
+    };
     if (key == u"reset")
-        photo_.adjust([](ImageComponent& image) { return image.ResetImage(); });
+        adjust([](ImageComponent& image) { return image.ResetImage(); }, std::nullopt);
     else if (key == u"morebright")
-        photo_.adjust([](ImageComponent& image) { return image.Brightness(20); });
+        adjust([](ImageComponent& image) { return image.Brightness(20); }, FramingStep{Kind::brightness, 20});
     else if (key == u"lessbright")
-        photo_.adjust([](ImageComponent& image) { return image.Brightness(-20); });
+        adjust([](ImageComponent& image) { return image.Brightness(-20); }, FramingStep{Kind::brightness, -20});
     else if (key == u"morecont")
-        photo_.adjust([](ImageComponent& image) { return image.Contrast(20); });
+        adjust([](ImageComponent& image) { return image.Contrast(20); }, FramingStep{Kind::contrast, 20});
     else if (key == u"lesscont")
-        photo_.adjust([](ImageComponent& image) { return image.Contrast(-20); });
+        adjust([](ImageComponent& image) { return image.Contrast(-20); }, FramingStep{Kind::contrast, -20});
     else if (tint)
-        photo_.adjust([colour = *tint](ImageComponent& image) { return image.Tint(100, colour); });
+        adjust([colour = *tint](ImageComponent& image) { return image.Tint(100, colour); },
+               FramingStep{Kind::tint, *tint});
     else if (key == u"EdgeDetect")
-        photo_.adjust([](ImageComponent& image) { return image.DetectEdges(); });
+        adjust([](ImageComponent& image) { return image.DetectEdges(); }, FramingStep{Kind::edges, 0});
     draw_frame_view();
 }
 
@@ -36,6 +45,7 @@ void PicEdit::Picbar_ButtonClick(const QString& key)
 void PicEdit::flip_Click()
 {
     photo_.adjust([](ImageComponent& image) { return image.FlipImage(); });
+    framing_steps_.push_back({FramingStep::Kind::flip, 0});
     draw_frame_view();
 }
 

@@ -42,7 +42,11 @@ ImageResult PicEdit::write_framed_picture(QString& name)
         return failed;
     (void)output.SetJpegQuality(80);
     (void)output.SetFormat(static_cast<int16_t>(ImageFormat::jpeg));
-    return output.SaveFile(QDir(folder).filePath(name));
+    const QString path = QDir(folder).filePath(name);
+    if (ImageResult failed = output.SaveFile(path))
+        return failed;
+    write_framing_record(path);
+    return {};
 }
 
 const ImageComponent& PicEdit::work_image()

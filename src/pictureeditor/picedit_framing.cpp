@@ -74,6 +74,7 @@ ImageResult PicEdit::Paintnorm()
     BusyPointer busy;
     if (ImageResult failed = photo_.load(tag(orginal_), QSizeF(obj_w_, obj_h_)))
         return failed;
+    framing_steps_.clear();
     zoom_factor_ = 1;
     set_scroll_value(*zoom_, scroll_minimum(*zoom_));
     orginal_size_.setWidth(obj_ratio_ * orginal_size_.height());

@@ -51,6 +51,9 @@ public:
     virtual void process_pending_events() = 0;
     // A critical message box titled "Error" with one OK button.
     virtual void show_error_message(const QString& text) = 0;
+    // A remark on how the drawing went that needs no message box (a framed
+    // photo drawn from its screen picture); the command-line tool prints it.
+    virtual void note(const QString&) {}
 
     virtual QString application_title() const = 0;
     virtual QString program_folder() const = 0;

@@ -1,5 +1,6 @@
 #include "render/pictures.h"
 
+#include "imaging/framing_record.h"
 #include "imaging/image_component.h"
 #include "imaging/picture_reader.h"
 #include "model/conversions.h"
@@ -78,21 +79,39 @@ int32_t colour_of(pugi::xml_node object, const char* name)
     return to_int32(object.child(name).child_value()).value_or(0);
 }
 
-// The user's picture made to fill its frame: stretched when upright; turned
-// otherwise, with the uncovered corners and near-key colours in the key
-// colour, so the masked copy lets the cover show through them.
-QImage frame_picture(ImageComponent& image, int16_t angle, const PictureArea& area)
+// The pixels a framed picture is made with: the area's, or fewer on a finer
+// drawing when the picture has fewer of its own. It is then drawn stretched,
+// so a page embeds it at its own resolution and turning and keying it run
+// on no more pixels than it has.
+QSize framed_size(const Surface& surface, const PictureArea& area, QSize own)
+{
+    const QSize size = area.area.size();
+    if (surface.screen_pixel_scale() <= 1 || !area.whole || own.isEmpty())
+        return size;
+    const double share =
+        std::min({1.0, double(own.width()) / size.width(), double(own.height()) / size.height()});
+    return QSize(std::max(1, int(std::lround(size.width() * share))),
+                 std::max(1, int(std::lround(size.height() * share))));
+}
+
+// The user's picture made to fill its frame at `size` (the area's, or fewer
+// pixels for a whole area): stretched when upright; turned otherwise, with
+// the uncovered corners and near-key colours in the key colour, so the
+// masked copy lets the cover show through them.
+QImage frame_picture(ImageComponent& image, int16_t angle, const PictureArea& area, QSize size)
 {
     if (angle == 0) {
         const std::optional<QImage> picture = image.GetPicture();
         if (!picture)
             return QImage();
-        return area.whole ? picture->scaled(area.area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          : stretched_part(*picture, area, true);
+        if (!area.whole)
+            return stretched_part(*picture, area, true);
+        return picture->size() == size ? *picture
+                                       : picture->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     (void)image.Rotate(-angle, key_colour);
     if (area.whole) {
-        (void)image.Resize(area.area.width(), area.area.height());
+        (void)image.Resize(size.width(), size.height());
     } else {
         // Unsmoothed, so the uncovered corners stay exactly the key colour.
         const std::optional<QImage> turned = image.GetPicture();
@@ -102,6 +121,44 @@ QImage frame_picture(ImageComponent& image, int16_t angle, const PictureArea& ar
     (void)image.ReplaceColour(0xFD0001, key_colour, 10);
     (void)image.ReplaceColour(0xD5211E, key_colour, 10);
     return image.GetPicture().value_or(QImage());
+}
+
+// The record of how a framed picture in temppic was framed from its photo,
+// when a finer drawing can use it; why not otherwise.
+struct SourceFraming {
+    std::optional<FramingRecord> record;
+    QString record_path;
+    QString unusable;  // empty when there is nothing to say
+};
+
+SourceFraming source_framing(const Surface& surface, const QString& name, const QString& path)
+{
+    if (surface.screen_pixel_scale() <= 1 || !is_bare_picture_name(name))
+        return {};
+    SourceFraming framing{std::nullopt, framing_record_path(path), {}};
+    if (!QFileInfo::exists(framing.record_path)) {
+        framing.unusable = QStringLiteral("it has no framing record");
+        return framing;
+    }
+    framing.record = read_framing_record(framing.record_path);
+    if (!framing.record) {
+        framing.unusable = QStringLiteral("its framing record cannot be read");
+        return framing;
+    }
+    const std::optional<FramingRecord> now = framing_record_of(framing.record->source);
+    if (!now)
+        framing.unusable = QStringLiteral("the photo %1 is gone").arg(framing.record->source);
+    else if (now->source_bytes != framing.record->source_bytes ||
+             now->source_modified_ms != framing.record->source_modified_ms)
+        framing.unusable = QStringLiteral("the photo %1 has changed since it was framed").arg(framing.record->source);
+    if (!framing.unusable.isEmpty())
+        framing.record.reset();
+    return framing;
+}
+
+void note_screen_picture(CoverHost& host, const QString& name, const QString& why)
+{
+    host.note(QStringLiteral("%1 is drawn from its framed picture: %2").arg(name, why));
 }
 
 // The placeholder to turn: drawn at the frame's size, or for a frame too
@@ -149,7 +206,13 @@ std::optional<RecordError> draw_picture(RenderContext& context)
     if (area.area.isEmpty())
         return std::nullopt;
     const QRect& box = area.area;
-    const QString source = placeholder ? QStringLiteral("nopic") : file_identity(path);
+    const SourceFraming framing = placeholder ? SourceFraming{} : source_framing(surface, name, path);
+    if (!framing.unusable.isEmpty())
+        note_screen_picture(host, name, framing.unusable);
+    QString source = placeholder ? QStringLiteral("nopic") : file_identity(path);
+    if (framing.record)
+        source += QStringLiteral(" from ") + file_identity(framing.record_path) + ' ' +
+                  file_identity(framing.record->source);
     QString key = source + QChar(0) + QString::number(angle) + QChar(0) + QString::number(box.width()) + 'x' +
                   QString::number(box.height());
     if (!area.whole)
@@ -162,18 +225,29 @@ std::optional<RecordError> draw_picture(RenderContext& context)
         if (placeholder && angle == 0)
             return placeholder_picture(area.area.size(), area.box);
         ImageComponent image(max_cover_picture_pixels);
+        if (framing.record && area.whole) {
+            const QSize size = framed_size(surface, area, recorded_part_size(*framing.record));
+            FramedFromSource from = frame_from_source(*framing.record, size, max_cover_picture_pixels);
+            if (from.picture && !image.LoadFromPicture(*from.picture))
+                return frame_picture(image, angle, area, size);
+            note_screen_picture(host, name, from.failure);
+        }
         // A file that is not a picture (or one too large) is shown as a missing one.
         if (placeholder || image.LoadFile(path))
             (void)image.LoadFromPicture(placeholder_picture(placeholder_size(area)));
-        return frame_picture(image, angle, area);
+        const QSize own(image.ImageWidth(), image.ImageHeight());
+        return frame_picture(image, angle, area, framed_size(surface, area, own));
     });
     if (framed.isNull())
         return std::nullopt;
     if (angle == 0) {
-        surface.draw_picture_at(framed, box.topLeft(), 1);
+        if (framed.size() == box.size())
+            surface.draw_picture_at(framed, box.topLeft(), 1);
+        else
+            surface.draw_stretched(framed, box);
     } else {
         host.set_pickoteret(framed);
-        surface.draw_masked(framed, box.topLeft(), 0xFFFFFF, 1);
+        surface.draw_masked(framed, box.topLeft(), 0xFFFFFF, double(box.width()) / framed.width());
     }
     return std::nullopt;
 }

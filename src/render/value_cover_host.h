@@ -29,6 +29,7 @@ public:
     bool edited_mark_is_empty = true;
     bool busy_pointer = false;
     QStringList error_messages;
+    QStringList notes;
     QString title;
     QString folder;
 
@@ -55,6 +56,7 @@ public:
     void set_default_pointer() override { busy_pointer = false; }
     void process_pending_events() override {}
     void show_error_message(const QString& text) override { error_messages.append(text); }
+    void note(const QString& text) override { notes.append(text); }
     QString application_title() const override { return title; }
     QString program_folder() const override { return folder; }
 };

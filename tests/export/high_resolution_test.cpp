@@ -217,6 +217,43 @@ TEST(CoverPdf, OnePageOfThePapersSizeWithSearchableTextMatchingTheFinePicture)
     EXPECT_LT(share_differing(page, fine, 90), 0.03);
 }
 
+// A PDF page carries the framed picture of a frame, upright or turned, at its
+// own resolution, not resampled to the page's 600 dpi.
+TEST(CoverPdf, PicturesAreEmbeddedAtTheirOwnResolution)
+{
+    QTemporaryDir program;
+    QDir(program.path()).mkpath("temppic");
+    QImage photo(120, 90, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(program.filePath("temppic/photo.jpg")));
+    PlainCover cover("<style fillcolor='16777215' fillstyle='0' borderwidth='1'/>");
+    const std::string frames = "<object num='2' objtype='picture'><objdim left='0' top='0' width='1800' "
+                               "height='1350' angel='0'/></object><object num='3' objtype='picture'><objdim "
+                               "left='0' top='0' width='1800' height='1350' angel='20'/></object>";
+    pugi::xml_document objects;
+    ASSERT_TRUE(objects.load_string(frames.c_str()));
+    for (pugi::xml_node object : objects.children())
+        cover.app.template_doc.select_node("//objects").node().append_copy(object);
+    ASSERT_TRUE(load_xml_string(cover.app.textdata_doc,
+                                "<data><plain><girsa><pictures obj='2'>photo.jpg</pictures><pictures "
+                                "obj='3'>photo.jpg</pictures></girsa></plain></data>",
+                                false)
+                    .ok);
+    cover.host.folder = program.path();
+    CoverSnapshot snapshot(cover.app, cover.host, Surface());
+    const QString pdf = program.filePath("cover.pdf");
+    ASSERT_FALSE(save_cover_pdf(snapshot, pdf));
+
+    const QString list = QString::fromUtf8(test::run_program("pdfimages", {"-list", pdf}).out);
+    const QStringList rows = list.split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_GE(rows.size(), 2) << list.toStdString();
+    for (const QString& row : rows) {
+        const QStringList columns = row.simplified().split(' ');
+        EXPECT_LE(columns.value(3).toInt(), 120) << row.toStdString();  // the width column
+        EXPECT_LE(columns.value(4).toInt(), 90) << row.toStdString();
+    }
+}
+
 TEST(CoverPrint, APdfPrinterAt300DotsPerInchGetsASharpPage)
 {
     QTemporaryDir folder;

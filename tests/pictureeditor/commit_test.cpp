@@ -1,6 +1,7 @@
 #include "picedit_fixture.h"
 
 #include "model/paths.h"
+#include "imaging/framing_record.h"
 #include "pictureeditor/framed_picture_name.h"
 #include "support/test_files.h"
 #include "widgets/tag.h"
@@ -49,7 +50,7 @@ TEST_F(PicEditTest, ACommitWritesTheFramedJpegRecordsItsNameAndRedrawsTheCover)
     open_editor(source);
     editor->findChild<QPushButton*>("putpic")->click();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
-    EXPECT_EQ(temppic_files(), QStringList({"cat.jpg"}));
+    EXPECT_EQ(temppic_files(), QStringList({"cat.jpg", "cat.jpg.framing.xml"}));
     QImageReader written(host.folder + "/cat.jpg");
     EXPECT_EQ(written.format(), "jpeg");
     EXPECT_EQ(written.size(), QSize(300, 200));
@@ -67,7 +68,8 @@ TEST_F(PicEditTest, ACommitWritesTheFramedJpegRecordsItsNameAndRedrawsTheCover)
     open_editor(source);
     editor->findChild<QPushButton*>("putpic")->click();
     EXPECT_EQ(stored_picture(), "cat_new3.jpg");
-    EXPECT_EQ(temppic_files(), QStringList({"cat.jpg", "cat_new.jpg", "cat_new3.jpg"}));
+    EXPECT_EQ(temppic_files(), QStringList({"cat.jpg", "cat.jpg.framing.xml", "cat_new.jpg",
+                                            "cat_new.jpg.framing.xml", "cat_new3.jpg", "cat_new3.jpg.framing.xml"}));
     EXPECT_EQ(read_file(host.folder + "/cat.jpg"), first);
 }
 
@@ -140,6 +142,36 @@ TEST_F(PicEditTest, CancelAfterAdjustmentsLeavesFilesAndStoreUntouched)
     EXPECT_EQ(stored_picture(), "nopic2");
     EXPECT_EQ(host.edits, 0);
     EXPECT_EQ(host.redraws, 0);
+}
+
+// Beside the JPEG the commit keeps how the photo was framed, so a finer
+// drawing frames the same part of it again, mirrored and adjusted alike.
+TEST_F(PicEditTest, ACommitKeepsHowThePhotoWasFramedBesideTheJpeg)
+{
+    const QString source = write_picture("wide.png", quadrants(1200, 600));
+    open_editor(source);
+    editor->picstat_Click(1);  // fit to height: a window 900 wide, centred
+    editor->flip_Click();
+    editor->Picbar_ButtonClick("lessbright");
+    editor->Picbar_ButtonClick("reset");
+    editor->Picbar_ButtonClick("morecont");
+    editor->findChild<QPushButton*>("putpic")->click();
+    const QString framed = host.folder + "/" + stored_picture();
+
+    const std::optional<FramingRecord> record = read_framing_record(framing_record_path(framed));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->source, QFileInfo(source).absoluteFilePath());
+    EXPECT_EQ(record->source_size, QSize(1200, 600));
+    EXPECT_EQ(record->window, QRectF(150, 0, 900, 600));
+    EXPECT_EQ(record->position_mode, 1);
+    EXPECT_EQ(record->steps, (std::vector<FramingStep>{{FramingStep::Kind::contrast, 20}}));
+
+    // Framed again from the photo at twice the size: the JPEG's picture, finer.
+    const FramedFromSource again = frame_from_source(*record, QSize(600, 400), ImageComponent::max_pixels);
+    ASSERT_TRUE(again.picture) << again.failure.toStdString();
+    const QImage jpeg(framed);
+    for (const QPoint at : {QPoint(20, 20), QPoint(280, 20), QPoint(20, 180), QPoint(280, 180), QPoint(140, 80)})
+        EXPECT_TRUE(near_colour(again.picture->pixel(at * 2), jpeg.pixel(at))) << at.x() << "," << at.y();
 }
 
 }  // namespace

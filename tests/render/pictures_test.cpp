@@ -1,5 +1,6 @@
 #include "drawing_fixture.h"
 #include "model/document_store.h"
+#include "imaging/framing_record.h"
 #include "render/object_routines.h"
 #include "render/pictures.h"
 #include "render/render_cover.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 using namespace tarvelo;
@@ -195,6 +197,74 @@ TEST_F(PictureDrawing, FramedPicturesAreKeptUntilTheFileChanges)
         paper(6000, 6000);
         draw_picture(context);
         EXPECT_EQ(pixel(70, 70), Qt::yellow) << angel;
+    }
+}
+
+// Columns 4 pixels wide, black and white: framed down to a screen box they
+// blur to grey, drawn finer from the photo they stay black and white.
+QImage stripes(int side)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y)
+            picture.setPixel(x, y, x / 4 % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return picture;
+}
+
+// The widest spread of grey along the middle row of the box (of `side` pixels at 20, 20 screen pixels).
+int spread_in_box(const Surface& surface)
+{
+    const double scale = surface.screen_pixel_scale();
+    const int y = int(70 * scale);
+    int darkest = 255, lightest = 0;
+    for (int x = int(30 * scale); x < int(110 * scale); ++x) {
+        darkest = std::min(darkest, qGray(surface.image().pixel(x, y)));
+        lightest = std::max(lightest, qGray(surface.image().pixel(x, y)));
+    }
+    return lightest - darkest;
+}
+
+TEST_F(PictureDrawing, FinerDrawingsFrameTheRecordedPhotoAgainOrSayWhyNot)
+{
+    const QString photo = workspace.filePath("holiday.png");
+    save_picture(photo, stripes(600));
+    save_picture(temppic("holiday.jpg"), stripes(600).scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    FramingRecord record = *framing_record_of(photo);
+    record.source_size = QSize(600, 600);
+    record.window = QRectF(0, 0, 600, 600);
+    ASSERT_FALSE(write_framing_record(framing_record_path(temppic("holiday.jpg")), record));
+    version("<pictures obj='1'>holiday.jpg</pictures>");
+    object(picture_object());
+
+    const auto draw_at = [&](double dots_per_inch) {
+        surface = Surface(1440 / dots_per_inch);
+        paper(6000, 6000);
+        host.notes.clear();
+        draw_picture(context);
+        return spread_in_box(surface);
+    };
+    EXPECT_LT(draw_at(96), 100);  // the screen shows the framed picture
+    EXPECT_TRUE(host.notes.isEmpty());
+    EXPECT_GT(draw_at(300), 200);
+    EXPECT_TRUE(host.notes.isEmpty());
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* said;
+    };
+    for (const Case& c : {Case{"changed", [&] { save_picture(photo, stripes(601)); }, "has changed"},
+                          Case{"gone", [&] { QFile::remove(photo); }, "is gone"},
+                          Case{"unreadable record",
+                               [&] { test::write_file(framing_record_path(temppic("holiday.jpg")), "<framing>"); },
+                               "cannot be read"},
+                          Case{"no record", [&] { QFile::remove(framing_record_path(temppic("holiday.jpg"))); },
+                               "no framing record"}}) {
+        c.spoil();
+        EXPECT_LT(draw_at(300), 100) << c.what;
+        ASSERT_EQ(host.notes.size(), 1) << c.what;
+        EXPECT_TRUE(host.notes[0].startsWith("holiday.jpg is drawn from its framed picture")) << c.what;
+        EXPECT_TRUE(host.notes[0].contains(c.said)) << host.notes[0].toStdString();
     }
 }
 

@@ -91,6 +91,40 @@ TEST_F(RenderToolFixture, RecordFailureIsPrintedAfterTheImageIsWritten)
     EXPECT_EQ(QImage(out).size(), QSize(100, 200));
 }
 
+// A finer drawing frames a photo from its source; without the source it
+// draws the framed picture, and says so on standard error.
+TEST_F(RenderToolFixture, AFinerCoverSaysWhenAFramedPhotoCannotBeFramedAgain)
+{
+    QByteArray framed = small_template;
+    framed.replace("<objects/>", "<objects><object num='1' objtype='picture'><objdim left='0' top='0' "
+                                 "width='1500' height='1500' angel='0'/></object></objects>");
+    test::write_file(template_path, framed);
+    QDir(folder.path()).mkpath("temppic");
+    QImage photo(100, 100, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(folder.filePath("temppic/holiday.jpg")));
+    test::write_file(folder.filePath("temppic/holiday.jpg.framing.xml"),
+                     "<framing><source bytes='1' modified='1' width='100' height='100'>/no/such/photo.jpg</source>"
+                     "<window left='0' top='0' width='100' height='100' mode='0'/></framing>");
+    const QString store = folder.filePath("textdata.xml");
+    test::write_file(store, "<data><small><girsa><pictures obj='1'>holiday.jpg</pictures></girsa></small></data>");
+    const QStringList common{"--template", template_path, "--store", store, "--program-folder", folder.path()};
+
+    ToolRun run = run_render(common + QStringList{"--out", folder.filePath("screen.png")});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+    for (const char* name : {"fine.png", "cover.pdf"}) {
+        run = run_render(common + QStringList{"--out", folder.filePath(name), "--dpi", "300"});
+        EXPECT_EQ(run.exit_code, 0) << name;
+        EXPECT_EQ(run.err, QByteArray("tarvelo-render: warning: holiday.jpg is drawn from its framed picture: the "
+                                      "photo /no/such/photo.jpg is gone\n"))
+            << name;
+    }
+    const QColor drawn = QImage(folder.filePath("fine.png")).pixelColor(150, 150);
+    EXPECT_NEAR(drawn.green(), 128, 8);
+    EXPECT_LT(drawn.red() + drawn.blue(), 16);
+}
+
 TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
 {
     test::write_file(folder.filePath("broken.xml"), "<template");

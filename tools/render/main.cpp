@@ -99,27 +99,36 @@ void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString
     host.version = version;
     host.title = run.edition_title;
     host.folder = app.program_folder;
-    Surface surface;
+    const bool pdf = QFileInfo(out_path).suffix().toLower() == "pdf";
+    const double dots_per_inch = run.dots_per_inch;
+    // An image is drawn once, at its resolution; a PDF page is drawn from
+    // what the screen's drawing leaves, on the writing thread. A resolution
+    // too fine for memory still draws at the screen's, so the content is made.
+    const std::optional<QSize> fine_size = cover_image_size(app.template_doc, dots_per_inch);
+    const ImageResult refused = image_drawing_refusal(fine_size, dots_per_inch);
+    const bool drawn_fine = !pdf && !refused;
+    Surface surface(drawn_fine ? twips_per_pixel_at(dots_per_inch) : Surface::screen_twips_per_pixel);
     RenderContext context{app, surface, host};
     render_cover(context);
 
-    const bool pdf = QFileInfo(out_path).suffix().toLower() == "pdf";
     const std::optional<int32_t> jpeg_quality = jpeg_quality_setting(app);
-    const double dots_per_inch = run.dots_per_inch;
     const QImage canvas = surface.image();
     std::function<ImageResult()> write;
-    int64_t pixels = int64_t(canvas.width()) * canvas.height();
-    if (!pdf && dots_per_inch == screen_dots_per_inch) {
-        write = [canvas, out_path, jpeg_quality] { return save_cover_image(canvas, out_path, jpeg_quality); };
+    const int64_t pixels = int64_t(canvas.width()) * canvas.height();
+    std::shared_ptr<CoverSnapshot> cover;
+    if (pdf) {
+        cover = std::make_shared<CoverSnapshot>(app, host, surface);
+        write = [cover, out_path] { return save_cover_pdf(*cover, out_path); };
+    } else if (refused) {
+        write = [refused] { return refused; };
+    } else if (canvas.isNull()) {
+        write = [dots_per_inch, size = *fine_size] { return not_enough_memory(dots_per_inch, size); };
     } else {
-        auto cover = std::make_shared<CoverSnapshot>(app, host, surface);
-        if (const std::optional<QSize> size = cover->image_size(dots_per_inch); size && !pdf)
-            pixels = int64_t(size->width()) * size->height();
-        write = [cover, pdf, dots_per_inch, out_path, jpeg_quality] {
-            return pdf ? save_cover_pdf(*cover, out_path)
-                       : save_cover_drawn_at(*cover, dots_per_inch, out_path, jpeg_quality);
+        write = [canvas, out_path, jpeg_quality, dots_per_inch] {
+            return save_cover_image(canvas, out_path, jpeg_quality, dots_per_inch);
         };
     }
+    const QStringList notes = host.notes;
     const bool batch = run.batch;
     const QString template_path = job.template_path;
     const QStringList record_errors = host.error_messages;
@@ -127,6 +136,8 @@ void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString
         if (failed)
             return fail_cover(batch, template_path,
                               QStringLiteral("cannot write %1: %2").arg(out_path, failed->description));
+        for (const QString& note : cover ? cover->notes() : notes)
+            std::fprintf(stderr, "tarvelo-render: warning: %s\n", qPrintable(batch ? out_path + ": " + note : note));
         for (const QString& message : record_errors)
             std::fprintf(stderr, "Error: %s\n", qPrintable(batch ? out_path + ": " + message : message));
         return record_errors.isEmpty() ? 0 : 2;

@@ -1,0 +1,244 @@
+#include "imaging/framing_record.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace tarvelo {
+namespace {
+
+constexpr const char* root_name = "framing";
+
+struct StepName {
+    FramingStep::Kind kind;
+    const char* name;
+};
+constexpr StepName step_names[] = {{FramingStep::Kind::flip, "flip"},
+                                   {FramingStep::Kind::brightness, "brightness"},
+                                   {FramingStep::Kind::contrast, "contrast"},
+                                   {FramingStep::Kind::tint, "tint"},
+                                   {FramingStep::Kind::edges, "edges"}};
+
+const char* name_of(FramingStep::Kind kind)
+{
+    for (const StepName& step : step_names)
+        if (step.kind == kind)
+            return step.name;
+    return "";
+}
+
+std::optional<FramingStep::Kind> kind_named(QStringView name)
+{
+    for (const StepName& step : step_names)
+        if (name == QLatin1String(step.name))
+            return step.kind;
+    return std::nullopt;
+}
+
+// The window as whole pixels, as ImageComponent::GetPicture takes it.
+QRect whole_pixels(const QRectF& window)
+{
+    return QRect(qRound(window.left()), qRound(window.top()), std::max(1, qRound(window.width())),
+                 std::max(1, qRound(window.height())));
+}
+
+bool flipped(const FramingRecord& record)
+{
+    return std::count_if(record.steps.begin(), record.steps.end(), [](const FramingStep& step) {
+               return step.kind == FramingStep::Kind::flip;
+           }) % 2 == 1;
+}
+
+ImageResult apply(ImageComponent& image, const FramingStep& step)
+{
+    switch (step.kind) {
+    case FramingStep::Kind::flip: return image.FlipImage();
+    case FramingStep::Kind::brightness: return image.Brightness(step.value);
+    case FramingStep::Kind::contrast: return image.Contrast(step.value);
+    case FramingStep::Kind::tint: return image.Tint(100, step.value);
+    case FramingStep::Kind::edges: return image.DetectEdges();
+    }
+    return {};
+}
+
+}  // namespace
+
+QString framing_record_path(const QString& framed_path)
+{
+    return framed_path + QStringLiteral(".framing.xml");
+}
+
+std::optional<FramingRecord> framing_record_of(const QString& source)
+{
+    const QFileInfo info(source);
+    if (!info.isFile())
+        return std::nullopt;
+    FramingRecord record;
+    record.source = info.absoluteFilePath();
+    record.source_bytes = info.size();
+    record.source_modified_ms = info.lastModified().toMSecsSinceEpoch();
+    return record;
+}
+
+ImageResult write_framing_record(const QString& path, const FramingRecord& record)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return ImageError{file.errorString()};
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(root_name);
+    xml.writeStartElement("source");
+    xml.writeAttribute("bytes", QString::number(record.source_bytes));
+    xml.writeAttribute("modified", QString::number(record.source_modified_ms));
+    xml.writeAttribute("width", QString::number(record.source_size.width()));
+    xml.writeAttribute("height", QString::number(record.source_size.height()));
+    xml.writeCharacters(record.source);
+    xml.writeEndElement();
+    xml.writeEmptyElement("window");
+    xml.writeAttribute("left", QString::number(record.window.left(), 'g', 17));
+    xml.writeAttribute("top", QString::number(record.window.top(), 'g', 17));
+    xml.writeAttribute("width", QString::number(record.window.width(), 'g', 17));
+    xml.writeAttribute("height", QString::number(record.window.height(), 'g', 17));
+    xml.writeAttribute("mode", QString::number(record.position_mode));
+    for (const FramingStep& step : record.steps) {
+        xml.writeEmptyElement(name_of(step.kind));
+        if (step.kind != FramingStep::Kind::flip && step.kind != FramingStep::Kind::edges)
+            xml.writeAttribute("value", QString::number(step.value));
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError() || !file.commit())
+        return ImageError{file.errorString()};
+    return {};
+}
+
+std::optional<FramingRecord> read_framing_record(const QString& path)
+{
+    QFile file(path);
+    // A record is a few hundred bytes; anything much larger is no record.
+    constexpr qint64 max_record_bytes = 1 << 20;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > max_record_bytes)
+        return std::nullopt;
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String(root_name))
+        return std::nullopt;
+    FramingRecord record;
+    bool has_source = false;
+    bool has_window = false;
+    const auto number = [](const QXmlStreamAttributes& attributes, const char* name, bool& ok) {
+        bool converted = false;
+        const double value = attributes.value(QLatin1String(name)).toDouble(&converted);
+        ok = ok && converted && std::isfinite(value);
+        return value;
+    };
+    while (xml.readNextStartElement()) {
+        const QXmlStreamAttributes attributes = xml.attributes();
+        bool ok = true;
+        if (xml.name() == QLatin1String("source")) {
+            record.source_bytes = static_cast<int64_t>(number(attributes, "bytes", ok));
+            record.source_modified_ms = static_cast<int64_t>(number(attributes, "modified", ok));
+            record.source_size = QSize(int(number(attributes, "width", ok)), int(number(attributes, "height", ok)));
+            record.source = xml.readElementText();
+            has_source = ok && !record.source.isEmpty();
+        } else if (xml.name() == QLatin1String("window")) {
+            record.window = QRectF(number(attributes, "left", ok), number(attributes, "top", ok),
+                                   number(attributes, "width", ok), number(attributes, "height", ok));
+            record.position_mode = int(number(attributes, "mode", ok));
+            has_window = ok && record.window.isValid();
+            xml.skipCurrentElement();
+        } else if (const std::optional<FramingStep::Kind> kind = kind_named(xml.name())) {
+            FramingStep step{*kind, 0};
+            if (attributes.hasAttribute(QLatin1String("value")))
+                step.value = static_cast<int32_t>(number(attributes, "value", ok));
+            if (!ok)
+                return std::nullopt;
+            record.steps.push_back(step);
+            xml.skipCurrentElement();
+        } else {
+            return std::nullopt;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    if (xml.hasError() || !has_source || !has_window)
+        return std::nullopt;
+    return record;
+}
+
+QSize recorded_part_size(const FramingRecord& record)
+{
+    return whole_pixels(record.window).size();
+}
+
+FramedFromSource frame_from_source(const FramingRecord& record, QSize size, int64_t pixel_limit)
+{
+    const std::optional<FramingRecord> now = framing_record_of(record.source);
+    if (!now)
+        return {std::nullopt, QStringLiteral("the photo %1 is gone").arg(record.source)};
+    if (now->source_bytes != record.source_bytes || now->source_modified_ms != record.source_modified_ms)
+        return {std::nullopt, QStringLiteral("the photo %1 has changed since it was framed").arg(record.source)};
+
+    QFile file(record.source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("the photo %1 cannot be read: %2").arg(record.source, file.errorString())};
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || int64_t(stored.width()) * stored.height() > pixel_limit)
+        return {std::nullopt, QStringLiteral("the photo %1 is no picture of at most %2 pixels")
+                                  .arg(record.source)
+                                  .arg(pixel_limit)};
+    // Only the part shown is decoded: from a camera photo, the frame's part of
+    // it. A photo that is turned on reading, or whose edges are looked for
+    // (they depend on the pixels around), is decoded whole.
+    const QRect shown = whole_pixels(record.window);
+    const bool edges = std::any_of(record.steps.begin(), record.steps.end(), [](const FramingStep& step) {
+        return step.kind == FramingStep::Kind::edges;
+    });
+    const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
+    QRect decoded_part(QPoint(0, 0), record.source_size);
+    if (!turned && !edges && stored == record.source_size) {
+        // The window is in the pixels of the photo as mirrored.
+        QRect part = shown;
+        if (flipped(record))
+            part.moveLeft(record.source_size.width() - shown.right() - 1);
+        decoded_part = part.intersected(decoded_part);
+        if (decoded_part.isEmpty())
+            return {std::nullopt, QStringLiteral("the recorded part lies outside the photo %1").arg(record.source)};
+        reader.setClipRect(decoded_part);
+    }
+    constexpr int64_t bytes_per_megabyte = 1024 * 1024;
+    reader.setAllocationLimit(static_cast<int>((pixel_limit * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
+    QImage decoded;
+    if (!reader.read(&decoded))
+        return {std::nullopt, QStringLiteral("the photo %1 cannot be read: %2").arg(record.source, reader.errorString())};
+    if (decoded.size() != decoded_part.size())
+        return {std::nullopt, QStringLiteral("the photo %1 is not the picture that was framed").arg(record.source)};
+
+    ImageComponent image(pixel_limit);
+    if (ImageResult failed = image.LoadFromPicture(decoded))
+        return {std::nullopt, failed->description};
+    for (const FramingStep& step : record.steps)
+        if (ImageResult failed = apply(image, step))
+            return {std::nullopt, failed->description};
+    // The window, from the corner of the part decoded (mirrored with it).
+    QRectF window = record.window;
+    if (decoded_part.size() != record.source_size) {
+        const int left = flipped(record) ? record.source_size.width() - decoded_part.right() - 1 : decoded_part.left();
+        window.translate(-left, -decoded_part.top());
+    }
+    std::optional<QImage> picture = image.GetPicture(window, size);
+    if (!picture)
+        return {std::nullopt, QStringLiteral("the recorded part of %1 cannot be framed").arg(record.source)};
+    return {std::move(picture), {}};
+}
+
+}  // namespace tarvelo
