@@ -94,6 +94,7 @@ void HitAreaLayer::remove(HitAreaKind kind, int index)
     stack_.erase(std::find(stack_.begin(), stack_.end(), &found->second));
     areas.erase(found);
     order_changed();
+    accessibles_->children_changed();
 }
 
 void HitAreaLayer::clear()
@@ -105,6 +106,7 @@ void HitAreaLayer::clear()
     katava_.clear();
     gpic_.clear();
     order_changed();
+    accessibles_->children_changed();
     update();
 }
 
@@ -113,6 +115,8 @@ void HitAreaLayer::place(double r, double x0, double y0)
     for (HitArea* area : stack_)
         area->geometry = place_hit_area(area->full_box_twips, r, x0, y0);
     order_changed();
+    // Once per build, not per area: a reader then asks for the new children.
+    accessibles_->children_changed();
     update();
 }
 
@@ -167,7 +171,6 @@ void HitAreaLayer::order_changed()
 {
     reading_order_.reset();
     update_focus_policy();
-    accessibles_->children_changed();
 }
 
 const std::vector<const HitArea*>& HitAreaLayer::reading_order() const
