@@ -26,6 +26,9 @@ struct OutputWindowFixture : ::testing::Test {
     ScopedScreenSize screen{QSize(807, 600)};
     PicForm form{app, host, nullptr};
 
+    // The settings the window remembers its saves in go to the test's folder.
+    void SetUp() override { app.appdata_dir = folder.path(); }
+
     // Twips; the canvas is painted plain red.
     void draw_canvas(int width_twips, int height_twips, QColor colour = Qt::red)
     {
