@@ -21,6 +21,7 @@
 #include "render/surface.h"
 #include "render/value_cover_host.h"
 #include "texteditor/txtedit.h"
+#include "widgets/remembered_folders.h"
 #include "widgets/tag.h"
 
 #include <QCheckBox>
@@ -274,7 +275,7 @@ void Article::gpic_MouseUp(int index, Qt::MouseButton button)
         record_edit(new EmptyFrameCommand(app_, index, before));
         return;
     }
-    const std::optional<QString> path = dialogs().open_file(this, picture_file_filter());
+    const std::optional<QString> path = choose_photo(this, app_, picture_file_filter());
     if (path)
         open_picture_editor(index, *path);
 }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -194,7 +195,9 @@ void Article::savetxt_Click()
 
 void Article::deltext_Click()
 {
-    if (!dialogs().question(this, tag(deltext_), QStringLiteral("Delete"), MessageIcon::critical, true))
+    // Read in the interface's direction, the buttons where the desktop puts them.
+    if (!dialogs().question(this, tag(deltext_), QStringLiteral("Delete"), MessageIcon::question,
+                            QGuiApplication::isRightToLeft()))
         return;
     pugi::xml_node entry = select_template_entry(app_.textdata_doc, template_id());
     if (!entry || !app_.current_version)

@@ -17,9 +17,13 @@
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
 #include "widgets/picture_boxes.h"
+#include "widgets/remembered_folders.h"
 #include "widgets/shortcuts.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -29,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QUrl>
 #include <cstdlib>
 
 namespace tarvelo {
@@ -175,6 +180,25 @@ void PicForm::create_controls()
     setTabOrder(printo_, saveres_);
     // The busy box of a long save, translatable.
     set_tag(saveres_, QStringLiteral("שומר את התמונה..."));
+    const int stored_resolution = saveres_->findData(remembered_setting(app_, cover_resolution_setting).toInt());
+    if (stored_resolution >= 0)
+        saveres_->setCurrentIndex(stored_resolution);
+
+    // Where the last save went, shown once there is one.
+    savedframe_ = new QFrame(this);
+    savedframe_->setObjectName("savedframe");
+    savedframe_->setLayoutDirection(Qt::RightToLeft);
+    savedframe_->setGeometry(twips_rect(120, 5400, 2040, 1680));
+    savedto_ = make_control<QLabel>(savedframe_, "savedto", twips_rect(0, 0, 2040, 1080));
+    savedto_->setWordWrap(true);
+    savedto_->setAlignment(Qt::AlignTop | Qt::AlignLeading);
+    savedto_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // %1 is the saved file.
+    set_tag(savedto_, QStringLiteral("השער נשמר בשם %1"));
+    openfolder_ = make_button(savedframe_, "openfolder", QStringLiteral("פתח את התיקייה"), twips_rect(0, 1140, 2040, 480));
+    openfolder_->setToolTip(QStringLiteral("הצג את התיקייה של הקובץ השמור"));
+    connect(openfolder_, &QPushButton::clicked, this, &PicForm::openfolder_Click);
+    savedframe_->hide();
 
     auto* tkContainer2 = new QFrame(this);
     tkContainer2->setObjectName("tkContainer2");
@@ -293,7 +317,9 @@ void PicForm::reject()
 
 void PicForm::cmdSave_Click()
 {
-    const std::optional<QString> path = dialogs().save_file(this, cover_save_filter(), "png");
+    const QString last_type = remembered_setting(app_, cover_type_setting);
+    const std::optional<QString> path = dialogs().save_file(
+        this, cover_save_filter(), last_type.isEmpty() ? "png" : last_type, remembered_folder(app_, cover_folder_setting));
     if (!path)
         return;
     const int dots_per_inch = saveres_->currentData().toInt();
@@ -315,9 +341,27 @@ void PicForm::cmdSave_Click()
             failed = pdf ? save_cover_pdf(cover, *path) : save_cover_drawn_at(cover, dots_per_inch, *path, jpeg_quality);
         });
     }
-    if (failed)
+    if (failed) {
         dialogs().message(this, tag(cmdSave_).arg(*path) + "\n" + failed->description, windowTitle(),
                           MessageIcon::critical);
+        return;
+    }
+    show_saved_file(*path);
+    remember_settings(app_, {{cover_folder_setting, QFileInfo(*path).absolutePath()},
+                             {cover_type_setting, QFileInfo(*path).suffix().toLower()},
+                             {cover_resolution_setting, QString::number(dots_per_inch)}});
+}
+
+void PicForm::show_saved_file(const QString& path)
+{
+    saved_file_ = path;
+    savedto_->setText(tag(savedto_).arg(QDir::toNativeSeparators(path)));
+    savedframe_->show();
+}
+
+void PicForm::openfolder_Click()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(saved_file_).absolutePath()));
 }
 
 void PicForm::printo_Click()

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -61,11 +62,14 @@ signals:
     void exit_requested();
 
 private:
+    void show_saved_file(const QString& path);
     void Form_Load();
     void create_controls();
     void showme_Click(int index);
     void editpage_Click();
     void cmdSave_Click();
+    // Shows the folder of the last saved cover in the file manager.
+    void openfolder_Click();
     void Hbar_Change();
     void Vbar_Change();
     // Where the bars put the canvas inside the viewport, in pixels.
@@ -93,6 +97,11 @@ private:
     QLabel* version_ = nullptr;
     QLabel* lblres_ = nullptr;
     QComboBox* saveres_ = nullptr;  // the resolution of saved pictures
+    // Says where the cover went, with the way to its folder.
+    QFrame* savedframe_ = nullptr;
+    QLabel* savedto_ = nullptr;
+    QPushButton* openfolder_ = nullptr;
+    QString saved_file_;
 };
 
 }  // namespace tarvelo

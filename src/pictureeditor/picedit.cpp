@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,7 +69,8 @@ void PicEdit::build_controls()
     Frame2_ = make_control<QFrame>(this, "Frame2", twips_rect(0, 0, 5415, 5700));
     siz_ = make_control<QLabel>(Frame2_, "siz", twips_rect(720, 600, 4695, 360));
     siz_->setToolTip(QStringLiteral("גודל המסגרת בשער, בנקודות"));
-    scrollv_ = make_scroll_bar(Frame2_, "scrollv", Qt::Vertical, twips_rect(360, 1080, 255, 3135),
+    // Over Frame2 like the preview it runs beside, which may reach past the frame.
+    scrollv_ = make_scroll_bar(this, "scrollv", Qt::Vertical, twips_rect(360, 1080, 255, 3135),
                                QStringLiteral("הזז את התמונה למעלה ולמטה"));
     // Over Frame2 rather than in it, as `orginal` is: it runs along the
     // preview, which a wide object's proportions take past the frame.
@@ -200,14 +202,18 @@ void PicEdit::showEvent(QShowEvent* event)
     });
 }
 
-// The scroll bars run along the preview, however the object's proportions shape it.
+// The scroll bars run along the preview, however the object's proportions
+// shape it; the vertical one on the side where lines end: the left in a
+// right-to-left interface, the right in any other.
 void PicEdit::place_orginal()
 {
     const QRect preview(orginal_->pos(), QSize(pixels(orginal_size_.width()), pixels(orginal_size_.height())));
     orginal_->setGeometry(preview);
-    scrollh_->setGeometry(preview.left(), preview.bottom() + 1 + design_pixels_y(*this, 105), preview.width(),
-                          scrollh_->height());
-    scrollv_->setGeometry(scrollv_->x(), preview.top(), scrollv_->width(), preview.height());
+    const int gap = design_pixels_y(*this, 105);
+    scrollh_->setGeometry(preview.left(), preview.bottom() + 1 + gap, preview.width(), scrollh_->height());
+    const int bar_x = QGuiApplication::isRightToLeft() ? preview.left() - gap - scrollv_->width()
+                                                       : preview.right() + 1 + gap;
+    scrollv_->setGeometry(bar_x, preview.top(), scrollv_->width(), preview.height());
 }
 
 const QImage& PicEdit::framed_picture() const

@@ -7,6 +7,7 @@
 #include "render/surface.h"
 #include "widgets/busy_pointer.h"
 #include "widgets/picture_boxes.h"
+#include "widgets/remembered_folders.h"
 #include "widgets/tag.h"
 #include "widgets/twips_geometry.h"
 
@@ -212,7 +213,7 @@ void PicEdit::scrollv_Scroll()
 void PicEdit::loadpic_Click()
 {
     const std::optional<QString> path =
-        dialogs().open_file(this, QStringLiteral("All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif"));
+        choose_photo(this, app_, QStringLiteral("All supported Images|*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.tif"));
     if (!path || !QFileInfo(*path).isFile())
         return;
     const QString before = tag(orginal_);

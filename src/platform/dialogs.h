@@ -37,10 +37,12 @@ public:
     virtual SaveChoice save_question(QWidget* parent, const SaveQuestion& question) = 0;
 
     // Each returns the choice, or nothing when the user cancelled.
-    // A filter is "Description|*.a;*.b|Other|*.c".
-    virtual std::optional<QString> open_file(QWidget* parent, const QString& filter) = 0;
+    // A filter is "Description|*.a;*.b|Other|*.c"; each dialog opens in the
+    // folder `start` (the system's choice when empty). A save offers the
+    // type of `default_extension` first.
+    virtual std::optional<QString> open_file(QWidget* parent, const QString& filter, const QString& start) = 0;
     virtual std::optional<QString> save_file(QWidget* parent, const QString& filter,
-                                             const QString& default_extension) = 0;
+                                             const QString& default_extension, const QString& start) = 0;
     // Colours are colour values (red + 256 * green + 65536 * blue).
     virtual std::optional<int32_t> colour(QWidget* parent, int32_t initial, bool full_panel) = 0;
     virtual std::optional<FontDescription> font(QWidget* parent, const FontDescription& initial) = 0;

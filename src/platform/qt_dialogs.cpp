@@ -63,6 +63,15 @@ void set_filter(QFileDialog& dialog, const QString& filter)
     dialog.setNameFilter(qt_name_filters(filter));
 }
 
+// "Pictures (*.jpg *.png)": "*.jpg", "*.png".
+QStringList extension_patterns(const QString& name_filter)
+{
+    const qsizetype open = name_filter.lastIndexOf('(');
+    if (open < 0 || !name_filter.endsWith(')'))
+        return {};
+    return name_filter.mid(open + 1).chopped(1).split(' ', Qt::SkipEmptyParts);
+}
+
 std::optional<QString> chosen_file(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -111,8 +120,7 @@ bool QtDialogs::question(QWidget* parent, const QString& text, const QString& ti
                          bool right_to_left)
 {
     QMessageBox box(box_icon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    if (right_to_left)
-        box.setLayoutDirection(Qt::RightToLeft);
+    box.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -144,20 +152,37 @@ SaveChoice QtDialogs::save_question(QWidget* parent, const SaveQuestion& questio
     return SaveChoice::cancel;
 }
 
-std::optional<QString> QtDialogs::open_file(QWidget* parent, const QString& filter)
+std::optional<QString> QtDialogs::open_file(QWidget* parent, const QString& filter, const QString& start)
 {
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFile);
     set_filter(dialog, filter);
+    if (!start.isEmpty())
+        dialog.setDirectory(start);
     return chosen_file(dialog);
 }
 
-std::optional<QString> QtDialogs::save_file(QWidget* parent, const QString& filter, const QString& default_extension)
+std::optional<QString> QtDialogs::save_file(QWidget* parent, const QString& filter, const QString& default_extension,
+                                            const QString& start)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     set_filter(dialog, filter);
+    if (!start.isEmpty())
+        dialog.setDirectory(start);
+    // A name typed without an extension gets that of the type on offer.
+    const auto follow_type = [&dialog](const QString& name_filter) {
+        const QString first = extension_patterns(name_filter).value(0);
+        if (first.startsWith("*."))
+            dialog.setDefaultSuffix(first.mid(2));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow_type);
     dialog.setDefaultSuffix(default_extension);
+    for (const QString& name_filter : dialog.nameFilters())
+        if (extension_patterns(name_filter).contains("*." + default_extension, Qt::CaseInsensitive)) {
+            dialog.selectNameFilter(name_filter);
+            break;
+        }
     return chosen_file(dialog);
 }
 

@@ -20,49 +20,50 @@ Answer next_answer(std::deque<Answer>& answers, Answer cancelled, int& unanswere
 bool ScriptedDialogs::question(QWidget*, const QString& text, const QString& title, MessageIcon icon,
                                bool right_to_left)
 {
-    calls.push_back({"question", text, title, icon, right_to_left, {}, {}});
+    calls.push_back({"question", text, title, icon, right_to_left, {}, {}, {}});
     return next_answer(question_answers, false, unanswered);
 }
 
 void ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, MessageIcon icon)
 {
-    calls.push_back({"message", text, title, icon, false, {}, {}});
+    calls.push_back({"message", text, title, icon, false, {}, {}, {}});
 }
 
 SaveChoice ScriptedDialogs::save_question(QWidget*, const SaveQuestion& question)
 {
     calls.push_back({"save_question", question.text, question.title, MessageIcon::warning, false, {},
-                     {question.save, question.discard, question.cancel}});
+                     {question.save, question.discard, question.cancel}, {}});
     return next_answer(save_answers, SaveChoice::cancel, unanswered);
 }
 
-std::optional<QString> ScriptedDialogs::open_file(QWidget*, const QString& filter)
+std::optional<QString> ScriptedDialogs::open_file(QWidget*, const QString& filter, const QString& start)
 {
-    calls.push_back({"open_file", filter, {}, MessageIcon::none, false, {}, {}});
+    calls.push_back({"open_file", filter, {}, MessageIcon::none, false, {}, {}, start});
     return next_answer(file_answers, std::optional<QString>(), unanswered);
 }
 
-std::optional<QString> ScriptedDialogs::save_file(QWidget*, const QString& filter, const QString& default_extension)
+std::optional<QString> ScriptedDialogs::save_file(QWidget*, const QString& filter, const QString& default_extension,
+                                                  const QString& start)
 {
-    calls.push_back({"save_file", filter, {}, MessageIcon::none, false, default_extension, {}});
+    calls.push_back({"save_file", filter, {}, MessageIcon::none, false, default_extension, {}, start});
     return next_answer(file_answers, std::optional<QString>(), unanswered);
 }
 
 std::optional<int32_t> ScriptedDialogs::colour(QWidget*, int32_t initial, bool)
 {
-    calls.push_back({"colour", QString::number(initial), {}, MessageIcon::none, false, {}, {}});
+    calls.push_back({"colour", QString::number(initial), {}, MessageIcon::none, false, {}, {}, {}});
     return next_answer(colour_answers, std::optional<int32_t>(), unanswered);
 }
 
 std::optional<FontDescription> ScriptedDialogs::font(QWidget*, const FontDescription& initial)
 {
-    calls.push_back({"font", initial.face, {}, MessageIcon::none, false, {}, {}});
+    calls.push_back({"font", initial.face, {}, MessageIcon::none, false, {}, {}, {}});
     return next_answer(font_answers, std::optional<FontDescription>(), unanswered);
 }
 
 bool ScriptedDialogs::printer(QWidget*, QPrinter& printer)
 {
-    calls.push_back({"printer", {}, {}, MessageIcon::none, false, {}, {}});
+    calls.push_back({"printer", {}, {}, MessageIcon::none, false, {}, {}, {}});
     auto set_up = next_answer(printer_answers, std::function<bool(QPrinter&)>(), unanswered);
     return set_up && set_up(printer);
 }

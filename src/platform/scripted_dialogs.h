@@ -19,6 +19,7 @@ public:
         bool right_to_left = false;
         QString default_extension;
         QStringList buttons;  // of a save question: save, discard, cancel
+        QString start;        // the folder a file dialog opens in
     };
 
     // Answers, taken in order; a dialog with no answer left is cancelled
@@ -38,9 +39,9 @@ public:
                   bool right_to_left) override;
     void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     SaveChoice save_question(QWidget* parent, const SaveQuestion& question) override;
-    std::optional<QString> open_file(QWidget* parent, const QString& filter) override;
-    std::optional<QString> save_file(QWidget* parent, const QString& filter,
-                                     const QString& default_extension) override;
+    std::optional<QString> open_file(QWidget* parent, const QString& filter, const QString& start) override;
+    std::optional<QString> save_file(QWidget* parent, const QString& filter, const QString& default_extension,
+                                     const QString& start) override;
     std::optional<int32_t> colour(QWidget* parent, int32_t initial, bool full_panel) override;
     std::optional<FontDescription> font(QWidget* parent, const FontDescription& initial) override;
     bool printer(QWidget* parent, QPrinter& printer) override;

@@ -269,6 +269,33 @@ TEST_F(LanguageTest, QtsOwnTextsAndReadingDirectionFollowTheInterfaceLanguage)
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
+// A left-to-right interface asks from the left, and the picture editor's
+// vertical bar runs down the right of the preview; in Hebrew, the left.
+TEST_F(LanguageTest, QuestionsAndThePictureEditorsBarReadInTheInterfacesDirection)
+{
+    for (const auto& [language, right_to_left] : {std::pair{"English", false}, std::pair{"Hebrew", true}}) {
+        SCOPED_TRACE(language);
+        window.reset();
+        install_store();
+        start_in(language);
+        choose_template("tall");
+        answers.calls.clear();
+        answers.question_answers = {false};
+        control<QPushButton>("deltext")->click();
+        ASSERT_EQ(answers.calls_of("question").size(), 1u);
+        EXPECT_EQ(answers.calls_of("question")[0].right_to_left, right_to_left);
+
+        PicEdit pictures(app, *window, window.get());
+        const QRect preview = pictures.orginal()->geometry();
+        const QRect bar = pictures.findChild<QWidget*>("scrollv")->geometry();
+        EXPECT_EQ(bar.top(), preview.top());
+        if (right_to_left)
+            EXPECT_LT(bar.right(), preview.left());
+        else
+            EXPECT_GT(bar.left(), preview.right());
+    }
+}
+
 TEST_F(LanguageTest, TheSettingsButtonOpensTheSettingsWindowModally)
 {
     open_window();

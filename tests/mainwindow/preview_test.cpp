@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QDir>
 #include <QTimer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -150,6 +151,40 @@ TEST_F(ArticleTest, APictureClickOpensThePictureEditorOnlyOnAnExistingFile)
             EXPECT_TRUE(messages[0].text.contains(*choice)) << messages[0].text.toStdString();
         }
     }
+}
+
+// The first photo is looked for in the user's Pictures folder, every later
+// one where the last came from, in the picture editor too and after a
+// restart, as the settings file keeps it.
+TEST_F(ArticleTest, PhotosAreLookedForWhereTheLastOneCameFrom)
+{
+    const QString pictures = root.filePath("Bilder");
+    const QString trip = root.filePath("trip");
+    ASSERT_TRUE(QDir().mkpath(pictures) && QDir().mkpath(trip) && QDir().mkpath(root.filePath("xdg")));
+    write_file(root.filePath("xdg/user-dirs.dirs"), ("XDG_PICTURES_DIR=\"" + pictures + "\"\n").toUtf8());
+    const QByteArray config_home = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", root.filePath("xdg").toUtf8());
+    const QString photo = trip + "/beach.png";
+    QImage(40, 30, QImage::Format_RGB32).save(photo);
+
+    open_window();
+    choose_template("tall");
+    answers.file_answers = {photo};
+    with_picture_editor([&] { click_hit_area(window->gpic().at(3), Qt::LeftButton); },
+                        [](PicEdit& editor) {
+                            editor.findChild<QPushButton*>("loadpic")->click();
+                            editor.reject();
+                        });
+    auto files = answers.calls_of("open_file");
+    restart_with_store();
+    choose_template("tall");
+    click_hit_area(window->gpic().at(3), Qt::LeftButton);
+    files.push_back(answers.calls_of("open_file").at(0));
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].start, pictures);
+    EXPECT_EQ(files[1].start, trip);
+    EXPECT_EQ(files[2].start, trip);
+    qputenv("XDG_CONFIG_HOME", config_home);
 }
 
 TEST_F(ArticleTest, TheMastheadTextSwitchAddsAndRemovesOnlyItsOwnHitArea)

@@ -114,7 +114,8 @@ TEST_F(ArticleTest, ATemplateWithFewerVersionsOpensAtItsLastOne)
     EXPECT_EQ(app.current_version, select_version(app.textdata_doc, "two", 2));
 }
 
-TEST_F(ArticleTest, DeleteAsksWithTheStopIconReadingFromTheRight)
+// The design interface reads from the right, so does its question.
+TEST_F(ArticleTest, DeleteAsksWithTheQuestionIconInTheInterfacesReadingDirection)
 {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
@@ -128,7 +129,7 @@ TEST_F(ArticleTest, DeleteAsksWithTheStopIconReadingFromTheRight)
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0].title, "Delete");
         EXPECT_EQ(questions[0].text, QStringLiteral(" האם למחוק את הגירסה הנכחית ?"));
-        EXPECT_EQ(questions[0].icon, MessageIcon::critical);
+        EXPECT_EQ(questions[0].icon, MessageIcon::question);
         EXPECT_TRUE(questions[0].right_to_left);
         if (yes) {
             // The version after the deleted one takes its number.

@@ -22,6 +22,9 @@ struct OutputWindowFixture : ::testing::Test {
     ValueCoverHost host;
     PicForm form{app, host, nullptr};
 
+    // The settings the window remembers its saves in go to the test's folder.
+    void SetUp() override { app.appdata_dir = folder.path(); }
+
     // Twips; the canvas is painted plain red.
     void draw_canvas(int width_twips, int height_twips, QColor colour = Qt::red)
     {

@@ -4,7 +4,9 @@
 #include "support/test_files.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -174,4 +176,38 @@ TEST(SaveCoverImage, AnUndrawnCanvasIsAnErrorAndWritesNothing)
     const QString path = folder.filePath("cover.png");
     EXPECT_TRUE(save_cover_image(QImage(), path, std::nullopt).has_value());
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// The next save opens where the last one went, with its type and resolution,
+// from the settings file, in this window and the next; the window says where
+// the file went.
+TEST_F(SaveCoverFixture, TheNextSaveStartsWhereTheLastWentInItsTypeAndResolution)
+{
+    draw_cover(1500, 3000);
+    const QString elsewhere = folder.filePath("covers");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    EXPECT_TRUE(control<QWidget>("savedframe").isHidden());
+    control<QComboBox>("saveres").setCurrentIndex(control<QComboBox>("saveres").findData(150));
+    save_through_the_window("covers/first.jpg");
+    EXPECT_FALSE(control<QWidget>("savedframe").isHidden());
+    EXPECT_TRUE(control<QLabel>("savedto").text().contains(QDir::toNativeSeparators(folder.filePath("covers/first.jpg"))));
+
+    save_through_the_window("second.bmp");
+    const auto calls = scripted.calls_of("save_file");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].start, elsewhere);
+    EXPECT_EQ(calls[1].default_extension, "jpg");
+    const QByteArray stored = test::read_file(folder.filePath("config.xml"));
+    EXPECT_TRUE(stored.contains("<coverfolder>" + folder.path().toUtf8() + "</coverfolder>")) << stored.constData();
+    EXPECT_TRUE(stored.contains("<covertype>bmp</covertype>")) << stored.constData();
+    EXPECT_TRUE(stored.contains("<coverres>150</coverres>")) << stored.constData();
+
+    PicForm next(app, host, nullptr);
+    EXPECT_EQ(next.findChild<QComboBox*>("saveres")->currentData().toInt(), 150);
+    // A remembered folder that has gone gives way to the Pictures folder.
+    QDir(folder.path()).removeRecursively();
+    scripted.file_answers.push_back(std::nullopt);
+    next.findChild<QPushButton*>("cmdSave")->click();
+    EXPECT_NE(scripted.calls_of("save_file").back().start, folder.path());
+    EXPECT_FALSE(scripted.calls_of("save_file").back().start.isEmpty());
 }

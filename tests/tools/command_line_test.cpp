@@ -3,6 +3,7 @@
 #include "model/config.h"
 #include "support/tool_run.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,23 +60,47 @@ TEST(CommandLine, ProgramRefusesArgumentsItDoesNotKnow)
     }
 }
 
+// A display of its own for as long as it lives; Xvfb picks a free number
+// and says which.
+class OwnDisplay {
+public:
+    OwnDisplay()
+    {
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (server_.waitForStarted() && server_.waitForReadyRead(20000))
+            name_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
+    }
+    ~OwnDisplay()
+    {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    QString name() const { return name_; }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
 // The program runs on a display of its own for a few seconds, long enough
 // for the browser engine to start and load the start page, and is then ended.
 TEST(CommandLine, ProgramWritesNothingToTheTerminalUnlessDebugging)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    const OwnDisplay display;
+    ASSERT_FALSE(display.name().isEmpty());
     QProcessEnvironment environment = without_display();
+    environment.insert("DISPLAY", display.name());
     environment.insert("XDG_RUNTIME_DIR", home.path());
     environment.insert("appdata", home.path());
     environment.remove("QT_LOGGING_RULES");
     const QString program = qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/tarvelo";
-    const QStringList on_display = {"-a", "timeout", "6", program};
-    const tarvelo::test::ToolRun quiet = tarvelo::test::run_program("xvfb-run", on_display, environment);
+    const tarvelo::test::ToolRun quiet = tarvelo::test::run_program("timeout", {"6", program}, environment);
     EXPECT_EQ(quiet.exit_code, 124);
     EXPECT_EQ(quiet.err, QByteArray());
 
     environment.insert("TARVELO_DEBUG", "1");
-    const tarvelo::test::ToolRun debugging = tarvelo::test::run_program("xvfb-run", on_display, environment);
+    const tarvelo::test::ToolRun debugging = tarvelo::test::run_program("timeout", {"6", program}, environment);
     EXPECT_TRUE(debugging.err.contains("qt.webenginecontext")) << debugging.err.constData();
 }
