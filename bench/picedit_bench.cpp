@@ -143,6 +143,16 @@ int main(int argc, char** argv)
         opens.push_back(ms_since(started));
     }
     tarvelo::bench::report("picedit_open", tarvelo::bench::median(opens), "ms");
+    // The yardsticks: the decoder alone, at the screen copy's quarter and whole.
+    for (const int reduction : {4, 1}) {
+        const double decoding = tarvelo::bench::median_ms(5, [&] {
+            tarvelo::ImageComponent decoded;
+            (void)decoded.LoadFile(source, reduction);
+        });
+        tarvelo::bench::report(reduction == 1 ? "picedit_decode_whole" : "picedit_decode_quarter", decoding, "ms");
+        if (reduction == 4)
+            tarvelo::bench::report("picedit_open_per_quarter_decode", tarvelo::bench::median(opens) / decoding, "x");
+    }
     tarvelo::PicEdit& editor = *opened;
 
     auto* zoom = editor.findChild<QScrollBar*>("zoom");

@@ -1,5 +1,6 @@
 #include "pictureeditor/work_photo.h"
 
+#include <QEventLoop>
 #include <QThread>
 #include <algorithm>
 
@@ -8,6 +9,20 @@ namespace {
 
 // A JPEG's decoder scales by a half, a quarter or an eighth while it decodes.
 constexpr int largest_reduction = 8;
+
+// On a thread of its own, while the window paints itself; the user's input
+// waits until the picture is there.
+ImageResult decode_while_painting(ImageComponent& image, const QString& path, int reduction)
+{
+    ImageResult failed;
+    const std::unique_ptr<QThread> decoding(QThread::create([&] { failed = image.LoadFile(path, reduction); }));
+    QEventLoop waiting;
+    QObject::connect(decoding.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    decoding->start();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    decoding->wait();
+    return failed;
+}
 
 }  // namespace
 
@@ -48,7 +63,7 @@ ImageResult WorkPhoto::load(const QString& path, const QSizeF& object)
     ImageComponent screen;
     ImageComponent full;
     if (header.scales_while_decoding && reduction > 1) {
-        if (ImageResult failed = screen.LoadFile(path, reduction))
+        if (ImageResult failed = decode_while_painting(screen, path, reduction))
             return failed;
     } else {
         if (ImageResult failed = full.LoadFile(path))
