@@ -10,9 +10,10 @@ namespace {
 constexpr double design_width = 400;
 constexpr double design_height = 300;
 
-const QColor background(0xdf, 0xe3, 0xe8);
-const QColor dashes(0xb8, 0xc0, 0xca);
-const QColor outline(0x8d, 0x97, 0xa5);
+// A mid grey, so that white headlines and dark ones both read over an empty frame.
+const QColor background(0x7b, 0x87, 0x94);
+const QColor dashes(0xa3, 0xad, 0xb8);
+const QColor outline(0x56, 0x61, 0x6e);
 const QColor sun(0xf2, 0xb1, 0x34);
 const QColor badge(0x2f, 0x7d, 0xe1);
 

@@ -15,7 +15,7 @@ using namespace tarvelo;
 namespace {
 
 const QColor paper_colour(243, 232, 226);
-const QColor placeholder_background(0xdf, 0xe3, 0xe8);
+const QColor placeholder_background(0x7b, 0x87, 0x94);
 
 struct HostileSizes : test::DrawingFixture {
     void load(const std::string& objects, int paper_height = 6000)

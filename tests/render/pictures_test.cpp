@@ -19,7 +19,7 @@ namespace {
 
 const QColor paper_colour(243, 232, 226);
 const QRgb key_rgb = qRgb(0, 0, 255);
-const QColor placeholder_background(0xdf, 0xe3, 0xe8);
+const QColor placeholder_background(0x7b, 0x87, 0x94);
 
 QImage filled(int width, int height, QColor colour)
 {
