@@ -167,6 +167,7 @@ void Article::connect_controls()
         connect(nav_[index], &QPushButton::clicked, this, [this, index] { nav_Click(index); });
     if (web_panes_) {
         connect(web_panes_.get(), &WebPanes::web_got_focus, this, &Article::got_web);
+        connect(web_panes_.get(), &WebPanes::web_load_failed, this, &Article::Web_NavigateError);
         connect(web_panes_.get(), &WebPanes::web2_navigate_error, this, &Article::Web2_NavigateError);
         connect(web_panes_.get(), &WebPanes::web2_document_complete, this, &Article::Web2_DocumentComplete);
     }

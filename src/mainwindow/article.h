@@ -110,6 +110,7 @@ public:
     void nav_Click(int index);
     void Timer_Timer();
     void got_web();
+    void Web_NavigateError(const QUrl& address);
     void Web2_NavigateError(int status_code);
     void Web2_DocumentComplete();
 
@@ -256,6 +257,7 @@ private:
     std::array<QPushButton*, 4> nav_{};
     std::unique_ptr<Timer> Timer_;
     QString version_url_;
+    QUrl help_address_;  // the site's help page last asked for
     QString nav_error_;
     int16_t tick_count_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "model/program_version.h"
 #include "mainwindow/hit_area_layer.h"
 #include "model/settings.h"
+#include "widgets/interface_language.h"
 #include "mainwindow/preview_box.h"
 #include "widgets/tag.h"
 #include "mainwindow/template_list.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 
 namespace tarvelo {
@@ -63,7 +65,8 @@ void Article::nav_Click(int index)
             web_panes_->web_go_forward();
             break;
         case 3:
-            web_panes_->navigate_web(QUrl(version_url_ + help_page));
+            help_address_ = QUrl(version_url_ + help_page);
+            web_panes_->navigate_web(help_address_);
             break;
         case 99:
             web_panes_->navigate_web2(QUrl(app_.edition.value("secondary_version_site") + (hebrew ? "verlmn" : "vertrv") +
@@ -111,6 +114,21 @@ void Article::got_web()
     Frversion_->hide();
     Frview_->hide();
     hit_areas_->set_walkable(false);
+}
+
+// The site's help cannot be reached: the help page shipped for the interface
+// language stands in for it. Without one the engine's own page stays and
+// says the site cannot be reached.
+void Article::Web_NavigateError(const QUrl& address)
+{
+    if (address != help_address_)
+        return;
+    const QString page = offline_help_page(app_);
+    if (!QFileInfo(page).isFile()) {
+        qWarning("The help page %s is missing", qPrintable(QDir::toNativeSeparators(page)));
+        return;
+    }
+    web_panes_->navigate_web(QUrl::fromLocalFile(page));
 }
 
 void Article::Web2_NavigateError(int status_code)

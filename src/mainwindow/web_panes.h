@@ -47,6 +47,9 @@ public:
 
 signals:
     void web_got_focus();
+    // A page asked of Web could not be loaded (no network, no such site);
+    // Web shows the engine's own page saying so.
+    void web_load_failed(const QUrl& address);
     // A navigation of Web2 failed: an HTTP status, or the engine's negative
     // error number when no server answered. The document-complete signal of
     // the failed navigation follows.

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,13 +81,21 @@ std::optional<QString> chosen_file(QFileDialog& dialog)
 }
 
 // The font dialog offers no effects (underline, strikeout): the lines have none.
+// The sample shares the effects' rows and has no height of its own, so it keeps
+// theirs, or it would show no text at all.
 void hide_font_effects(QFontDialog& dialog)
 {
+    int effects_height = 0;
     for (QCheckBox* effect : dialog.findChildren<QCheckBox*>()) {
         effect->hide();
-        if (auto* group = qobject_cast<QGroupBox*>(effect->parentWidget()))
+        if (auto* group = qobject_cast<QGroupBox*>(effect->parentWidget())) {
+            effects_height = std::max(effects_height, group->sizeHint().height());
             group->hide();
+        }
     }
+    for (QLineEdit* sample : dialog.findChildren<QLineEdit*>())
+        if (auto* group = qobject_cast<QGroupBox*>(sample->parentWidget()))
+            group->setMinimumHeight(effects_height);
 }
 
 // What the dialog showed and the user left as it was stays as the caller

@@ -16,6 +16,8 @@ namespace tarvelo {
 
 struct BrowserEngineEvents {
     std::function<void()> web_load_finished;
+    // Web's page could not be loaded: the address asked for.
+    std::function<void(const QUrl& address)> web_load_failed;
     // Web2's navigation ended: an HTTP status or the engine's negative error
     // number when it failed, nothing when it succeeded.
     std::function<void(std::optional<int> error)> web2_finished;

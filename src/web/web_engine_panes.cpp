@@ -114,6 +114,7 @@ void WebEnginePanes::start_engine()
 {
     BrowserEngineEvents events;
     events.web_load_finished = [this] { web_load_finished(); };
+    events.web_load_failed = [this](const QUrl& address) { emit web_load_failed(address); };
     events.web2_finished = [this](std::optional<int> error) { web2_finished(error); };
     StartedBrowser started = start_browser_.start(web_, std::move(events));
     if (!started.engine) {

@@ -3,6 +3,8 @@
 #include "widgets/language_file.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -60,6 +62,16 @@ LanguageIdentity language_identity(const QString& program_folder, const QString&
         if (const std::optional<QLocale> known = locale_of_english_name(name))
             identity.locale = known->name().section('_', 0, 0);
     return identity;
+}
+
+QString offline_help_page(const AppState& app)
+{
+    // The language file's own name, as the setting may write it in another case.
+    const QString file = language_file_path(app.program_folder, app.interface_lang);
+    const QString name = is_design_language(app.interface_lang) ? QString::fromLatin1(design_language_name)
+                         : file.isEmpty()                      ? app.interface_lang
+                                                               : QFileInfo(file).completeBaseName();
+    return QDir(app.program_folder).filePath("help/" + name + ".html");
 }
 
 void use_interface_language(const AppState& app)

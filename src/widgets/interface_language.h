@@ -25,6 +25,11 @@ LanguageIdentity language_identity(const QString& program_folder, const QString&
 // language file leaves in the interface language.
 bool is_design_language(const QString& name);
 
+// The help page shipped for the interface language: help/<language>.html
+// in the program folder ("Hebrew" for the design language), whether or not
+// it is there.
+QString offline_help_page(const AppState& app);
+
 // New windows, message boxes and Qt's dialogs read in the direction of the
 // interface language, and Qt's own texts come from its translations
 // (qtbase_<locale>.qm) where they are installed.

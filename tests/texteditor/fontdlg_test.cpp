@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -144,6 +147,21 @@ TEST(QtFontDialog, OffersNoEffects)
                 effects << box->text();
     });
     EXPECT_TRUE(effects.isEmpty()) << effects.join(", ").toStdString();
+}
+
+// With the effects gone the sample still has room to show its text.
+TEST(QtFontDialog, TheSampleShowsItsText)
+{
+    int sample_height = -1;
+    int text_height = 0;
+    confirm_font_dialog(FontDescription{"Liberation Sans", 12, 400, false, 0}, [&](QFontDialog& dialog) {
+        for (const QLineEdit* sample : dialog.findChildren<QLineEdit*>())
+            if (qobject_cast<const QGroupBox*>(sample->parentWidget())) {
+                sample_height = sample->contentsRect().height();
+                text_height = QFontMetrics(sample->font()).height();
+            }
+    });
+    EXPECT_GE(sample_height, text_height);
 }
 
 }  // namespace

@@ -184,6 +184,39 @@ TEST_F(WebPaneTest, StartShowsTheStartPageAndQueriesTheEditionSiteWithTheVersion
     }
 }
 
+// The site's help out of reach, the help page shipped for the interface
+// language shows; without it the engine's page stays, and one line says why.
+TEST_F(WebPaneTest, HelpThatCannotBeReachedShowsTheShippedHelpPage)
+{
+    const QString down = LocalHttpServer::down_base();
+    use_sites(down);
+    const QString shipped = program + "/help/Hebrew.html";
+    QDir().mkpath(program + "/help");
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/help/Hebrew.html", shipped));
+    open_window();
+    ASSERT_TRUE(wait_until([this] { return browser != nullptr && on_start_page(); }));
+    window->nav(3)->click();
+    EXPECT_TRUE(wait_until([&] { return web_address() == QUrl::fromLocalFile(shipped); }))
+        << web_address().toString().toStdString();
+    EXPECT_TRUE(wait_until([&] {
+        return run_script(browser->web_view()->page(), "document.body.innerText").toString().contains("Ctrl+Shift+S");
+    }));
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    QFile::remove(shipped);
+    window->nav(3)->click();
+    EXPECT_TRUE(wait_until([&] { return web_address() == QUrl(down + "product/?FAQ"); }));
+    wait_until([] { return false; }, 500);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(web_address(), QUrl(down + "product/?FAQ"));
+    EXPECT_EQ(warnings.filter("help page").size(), 1) << warnings.join('\n').toStdString();
+}
+
 // Turned off in the settings, the start asks nothing of any site and the
 // start page says why no news comes; home does the same.
 TEST_F(WebPaneTest, WithTheNewsCheckOffTheStartAsksNothing)

@@ -32,6 +32,10 @@ WebEngineBrowser::WebEngineBrowser(QWidget* container, BrowserEngineEvents event
     view_ = new QWebEngineView(container);
     view_->setPage(web_page_);
     QObject::connect(web_page_, &QWebEnginePage::loadFinished, web_page_, [this] { events_.web_load_finished(); });
+    QObject::connect(web_page_, &QWebEnginePage::loadingChanged, web_page_, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            events_.web_load_failed(info.url());
+    });
     QObject::connect(web2_page_, &QWebEnginePage::loadingChanged, web2_page_,
                      [this](const QWebEngineLoadingInfo& info) {
                          if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
