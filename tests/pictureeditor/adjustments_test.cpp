@@ -155,6 +155,27 @@ TEST_F(PicEditTest, TheCommitIsTheChangesInTheirOrderOnTheFullPhotoHoweverFastTh
     }
 }
 
+// The work on the first photo may still be running: none of it reaches the second.
+TEST_F(PicEditTest, AnotherPhotoLoadedWhileTheFirstIsWorkedOnStartsClean)
+{
+    open_editor(write_picture("first.jpg", quadrants(2400, 1600)));
+    editor->findChild<QCheckBox*>("flip")->click();
+    click_picbar(*editor, "morebright");
+    click_picbar(*editor, "EdgeDetect");
+    answers.file_answers = {write_picture("second.jpg", quadrants(1800, 1200))};
+    editor->findChild<QPushButton*>("loadpic")->click();
+    EXPECT_TRUE(near_colour(framed_at(40, 30), qRgb(255, 0, 0)));
+    editor->findChild<QPushButton*>("putpic")->click();
+    const QImage committed(host.folder + "/second.jpg");
+    ASSERT_EQ(committed.size(), QSize(300, 200));
+    const std::pair<QPoint, QRgb> probes[] = {{{40, 30}, qRgb(255, 0, 0)},
+                                              {{260, 30}, qRgb(0, 255, 0)},
+                                              {{40, 170}, qRgb(0, 0, 255)},
+                                              {{260, 170}, qRgb(255, 255, 255)}};
+    for (const auto& [at, colour] : probes)
+        EXPECT_TRUE(near_colour(committed.pixel(at), colour, 8)) << at.x() << "," << at.y();
+}
+
 TEST_F(PicEditTest, EveryFlipClickMirrorsAndLoadingAnotherFileDropsTheMirror)
 {
     const QString first = write_picture("first.png", quadrants(600, 400));
