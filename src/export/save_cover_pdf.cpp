@@ -17,7 +17,12 @@ constexpr double pdf_dots_per_inch = 600;
 
 ImageResult save_cover_pdf(CoverSnapshot& cover, const QString& path)
 {
-    const QSizeF paper = cover.paper_twips();
+    return save_cover_pdf(cover.paper_twips(),
+                          [&](QPainter& page, double dots_per_inch) { cover.draw_page(page, dots_per_inch); }, path);
+}
+
+ImageResult save_cover_pdf(QSizeF paper, const PageDrawing& draw, const QString& path)
+{
     if (paper.width() < 1 || paper.height() < 1)
         return ImageError{QStringLiteral("The cover has no paper to print on")};
     QSaveFile file(path);
@@ -34,7 +39,7 @@ ImageResult save_cover_pdf(CoverSnapshot& cover, const QString& path)
             file.cancelWriting();
             return ImageError{QStringLiteral("The PDF file could not be started")};
         }
-        cover.draw_page(page, pdf_dots_per_inch);
+        draw(page, pdf_dots_per_inch);
         if (!page.end()) {
             file.cancelWriting();
             return ImageError{QStringLiteral("The PDF file could not be written")};

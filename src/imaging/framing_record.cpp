@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -196,25 +197,24 @@ FramedFromSource frame_from_source(const FramingRecord& record, QSize size, int6
         return {std::nullopt, QStringLiteral("the photo %1 is no picture of at most %2 pixels")
                                   .arg(record.source)
                                   .arg(pixel_limit)};
-    // Only the part shown is decoded: from a camera photo, the frame's part of
-    // it. A photo that is turned on reading, or whose edges are looked for
-    // (they depend on the pixels around), is decoded whole.
-    const QRect shown = whole_pixels(record.window);
     const bool edges = std::any_of(record.steps.begin(), record.steps.end(), [](const FramingStep& step) {
         return step.kind == FramingStep::Kind::edges;
     });
+    // The part shown, in the photo's own pixels (the window is in those of
+    // the photo as mirrored).
+    QRect part = whole_pixels(record.window);
+    if (flipped(record))
+        part.moveLeft(record.source_size.width() - part.right() - 1);
+    const QRect photo(QPoint(0, 0), record.source_size);
+    // Only the part is decoded, but for a photo turned on reading or one whose
+    // edges are looked for (they depend on the pixels around it).
     const bool turned = reader.transformation() != QImageIOHandler::TransformationNone;
-    QRect decoded_part(QPoint(0, 0), record.source_size);
-    if (!turned && !edges && stored == record.source_size) {
-        // The window is in the pixels of the photo as mirrored.
-        QRect part = shown;
-        if (flipped(record))
-            part.moveLeft(record.source_size.width() - shown.right() - 1);
-        decoded_part = part.intersected(decoded_part);
-        if (decoded_part.isEmpty())
-            return {std::nullopt, QStringLiteral("the recorded part lies outside the photo %1").arg(record.source)};
+    const bool whole = turned || edges || stored != record.source_size;
+    const QRect decoded_part = whole ? photo : part.intersected(photo);
+    if (decoded_part.isEmpty())
+        return {std::nullopt, QStringLiteral("the recorded part lies outside the photo %1").arg(record.source)};
+    if (!whole)
         reader.setClipRect(decoded_part);
-    }
     constexpr int64_t bytes_per_megabyte = 1024 * 1024;
     reader.setAllocationLimit(static_cast<int>((pixel_limit * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
     QImage decoded;
@@ -224,21 +224,34 @@ FramedFromSource frame_from_source(const FramingRecord& record, QSize size, int6
         return {std::nullopt, QStringLiteral("the photo %1 is not the picture that was framed").arg(record.source)};
 
     ImageComponent image(pixel_limit);
-    if (ImageResult failed = image.LoadFromPicture(decoded))
+    if (edges) {
+        // Edges are found at the photo's own resolution, as the editor finds them.
+        if (ImageResult failed = image.LoadFromPicture(decoded))
+            return {std::nullopt, failed->description};
+        for (const FramingStep& step : record.steps)
+            if (ImageResult failed = apply(image, step))
+                return {std::nullopt, failed->description};
+        std::optional<QImage> picture = image.GetPicture(record.window, size);
+        if (!picture)
+            return {std::nullopt, QStringLiteral("the recorded part of %1 cannot be framed").arg(record.source)};
+        return {std::move(picture), {}};
+    }
+    // The mirror and the colour changes work pixel by pixel, so the part is
+    // scaled to the size drawn first and changed at that size: a camera
+    // photo's part is several times the pixels a frame needs.
+    QImage shown(part.size(), QImage::Format_RGB32);
+    if (part == decoded_part) {
+        shown = decoded.convertToFormat(QImage::Format_RGB32);
+    } else {
+        shown.fill(Qt::white);
+        QPainter(&shown).drawImage(decoded_part.topLeft() - part.topLeft(), decoded);
+    }
+    if (ImageResult failed = image.LoadFromPicture(shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
         return {std::nullopt, failed->description};
     for (const FramingStep& step : record.steps)
         if (ImageResult failed = apply(image, step))
             return {std::nullopt, failed->description};
-    // The window, from the corner of the part decoded (mirrored with it).
-    QRectF window = record.window;
-    if (decoded_part.size() != record.source_size) {
-        const int left = flipped(record) ? record.source_size.width() - decoded_part.right() - 1 : decoded_part.left();
-        window.translate(-left, -decoded_part.top());
-    }
-    std::optional<QImage> picture = image.GetPicture(window, size);
-    if (!picture)
-        return {std::nullopt, QStringLiteral("the recorded part of %1 cannot be framed").arg(record.source)};
-    return {std::move(picture), {}};
+    return {image.GetPicture(), {}};
 }
 
 }  // namespace tarvelo

@@ -137,7 +137,10 @@ SourceFraming source_framing(const Surface& surface, const QString& name, const 
         return {};
     SourceFraming framing{std::nullopt, framing_record_path(path), {}};
     if (!QFileInfo::exists(framing.record_path)) {
-        framing.unusable = QStringLiteral("it has no framing record");
+        // The picture editor writes JPEG files; other pictures in temppic
+        // (bundled samples) are drawn as they are.
+        if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+            framing.unusable = QStringLiteral("it has no framing record");
         return framing;
     }
     framing.record = read_framing_record(framing.record_path);

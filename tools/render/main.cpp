@@ -90,7 +90,7 @@ int fail_cover(const RenderRun& run, const RenderJob& job, const QString& reason
 }
 
 // Draws one version of the template in `run.app`; it is written to
-// `out_path` while the next one is drawn.
+// `out_path` while the next one is drawn (a PDF file as its page is drawn).
 void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString& out_path)
 {
     AppState& app = run.app;
@@ -101,32 +101,49 @@ void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString
     host.folder = app.program_folder;
     const bool pdf = QFileInfo(out_path).suffix().toLower() == "pdf";
     const double dots_per_inch = run.dots_per_inch;
-    // An image is drawn once, at its resolution; a PDF page is drawn from
-    // what the screen's drawing leaves, on the writing thread. A resolution
-    // too fine for memory still draws at the screen's, so the content is made.
-    const std::optional<QSize> fine_size = cover_image_size(app.template_doc, dots_per_inch);
-    const ImageResult refused = image_drawing_refusal(fine_size, dots_per_inch);
-    const bool drawn_fine = !pdf && !refused;
-    Surface surface(drawn_fine ? twips_per_pixel_at(dots_per_inch) : Surface::screen_twips_per_pixel);
-    RenderContext context{app, surface, host};
-    render_cover(context);
-
     const std::optional<int32_t> jpeg_quality = jpeg_quality_setting(app);
-    const QImage canvas = surface.image();
     std::function<ImageResult()> write;
-    const int64_t pixels = int64_t(canvas.width()) * canvas.height();
-    std::shared_ptr<CoverSnapshot> cover;
+    int64_t pixels = 0;
+    // Each cover is drawn once: an image at its resolution, a PDF onto its
+    // page. One that cannot be drawn so is drawn at the screen's, so its
+    // content is made all the same.
+    const auto draw_on = [&](Surface& surface) {
+        RenderContext context{app, surface, host};
+        render_cover(context);
+    };
     if (pdf) {
-        cover = std::make_shared<CoverSnapshot>(app, host, surface);
-        write = [cover, out_path] { return save_cover_pdf(*cover, out_path); };
-    } else if (refused) {
-        write = [refused] { return refused; };
-    } else if (canvas.isNull()) {
-        write = [dots_per_inch, size = *fine_size] { return not_enough_memory(dots_per_inch, size); };
+        Surface paper;
+        set_paper_size(app.template_doc, paper);
+        bool drawn = false;
+        const ImageResult written = save_cover_pdf(
+            QSizeF(paper.width_twips(), paper.height_twips()),
+            [&](QPainter& page, double page_dots_per_inch) {
+                Surface surface(twips_per_pixel_at(page_dots_per_inch));
+                surface.draw_onto_page(&page);
+                draw_on(surface);
+                drawn = true;
+            },
+            out_path);
+        if (!drawn) {
+            Surface surface;
+            draw_on(surface);
+        }
+        write = [written] { return written; };
     } else {
-        write = [canvas, out_path, jpeg_quality, dots_per_inch] {
-            return save_cover_image(canvas, out_path, jpeg_quality, dots_per_inch);
-        };
+        const std::optional<QSize> fine_size = cover_image_size(app.template_doc, dots_per_inch);
+        const ImageResult refused = image_drawing_refusal(fine_size, dots_per_inch);
+        Surface surface(refused ? Surface::screen_twips_per_pixel : twips_per_pixel_at(dots_per_inch));
+        draw_on(surface);
+        const QImage canvas = surface.image();
+        pixels = int64_t(canvas.width()) * canvas.height();
+        if (refused)
+            write = [refused] { return refused; };
+        else if (canvas.isNull())
+            write = [dots_per_inch, size = *fine_size] { return not_enough_memory(dots_per_inch, size); };
+        else
+            write = [canvas, out_path, jpeg_quality, dots_per_inch] {
+                return save_cover_image(canvas, out_path, jpeg_quality, dots_per_inch);
+            };
     }
     const QStringList notes = host.notes;
     const bool batch = run.batch;
@@ -136,7 +153,7 @@ void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString
         if (failed)
             return fail_cover(batch, template_path,
                               QStringLiteral("cannot write %1: %2").arg(out_path, failed->description));
-        for (const QString& note : cover ? cover->notes() : notes)
+        for (const QString& note : notes)
             std::fprintf(stderr, "tarvelo-render: warning: %s\n", qPrintable(batch ? out_path + ": " + note : note));
         for (const QString& message : record_errors)
             std::fprintf(stderr, "Error: %s\n", qPrintable(batch ? out_path + ": " + message : message));
