@@ -96,7 +96,10 @@ int main(int argc, char** argv)
     const QString sample = program_folder + "/templates/weekly.xml";
     const QString svg = workspace.filePath("cover.svg");
     bench::write_cover_svg(program_folder, sample, svg);
-    const QStringList ours_arguments = {"--template", sample, "--out", workspace.filePath("ours.png")};
+    // The SVG is drawn without stored content, so ours is too (a store that
+    // does not exist), rather than from the sample covers the workspace holds.
+    const QStringList ours_arguments = {"--store", workspace.filePath("none.xml"), "--template", sample, "--out",
+                                        workspace.filePath("ours.png")};
     const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
     if (rsvg.isEmpty()) {
         bench::report("one_cover_process", median_run_ms(render, ours_arguments), "ms");

@@ -8,6 +8,7 @@
 #include "render/pictures.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
+#include "widgets/form_scale.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace tarvelo {
 namespace {
@@ -24,9 +26,9 @@ namespace {
 const char* const key_text = "Template-Picture-Key";
 
 // A template that cannot be drawn gets a plain page with a question mark.
-QImage placeholder_picture()
+QImage placeholder_picture(int side)
 {
-    QImage picture(30, TemplatePictures::picture_height, QImage::Format_RGB32);
+    QImage picture(side * 3 / 4, side, QImage::Format_RGB32);
     picture.fill(QColor(224, 224, 224));
     QPainter painter(&picture);
     painter.setPen(QColor(150, 150, 150));
@@ -37,9 +39,8 @@ QImage placeholder_picture()
 
 // Centred in a square, so the names beside portrait, landscape and square
 // covers line up.
-QImage in_square(const QImage& picture)
+QImage in_square(const QImage& picture, int side)
 {
-    const int side = TemplatePictures::picture_height;
     QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
     square.fill(Qt::transparent);
     const QImage fitted = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -47,7 +48,8 @@ QImage in_square(const QImage& picture)
     return square;
 }
 
-QImage draw_template_picture(const QString& template_path, const AppState& shared, const QString& edition_title)
+QImage draw_template_picture(const QString& template_path, const AppState& shared, const QString& edition_title,
+                             int side)
 {
     AppState app;
     app.program_folder = shared.program_folder;
@@ -55,7 +57,7 @@ QImage draw_template_picture(const QString& template_path, const AppState& share
     app.textdata_path = shared.textdata_path;
     app.edition = shared.edition;
     if (!load_template(app.template_doc, template_path).ok)
-        return in_square(placeholder_picture());
+        return in_square(placeholder_picture(side), side);
     app.paper_align = template_paper_align(app.template_doc);
     ValueCoverHost host;
     host.template_id_value = template_id(app.template_doc);
@@ -66,7 +68,7 @@ QImage draw_template_picture(const QString& template_path, const AppState& share
     Surface surface;
     RenderContext context{app, surface, host};
     render_cover(context);
-    return in_square(surface.image().isNull() ? placeholder_picture() : surface.image());
+    return in_square(surface.image().isNull() ? placeholder_picture(side) : surface.image(), side);
 }
 
 qint64 modified_msecs(const QString& path)
@@ -78,7 +80,9 @@ qint64 modified_msecs(const QString& path)
 }  // namespace
 
 TemplatePictures::TemplatePictures(QListWidget& list, const AppState& app, const QString& edition_title)
-    : list_(list), edition_title_(edition_title)
+    : list_(list),
+      edition_title_(edition_title),
+      side_(std::max(1, scaled_pixels(picture_height, std::min(form_scale(list).rx, form_scale(list).ry))))
 {
     app_.program_folder = app.program_folder;
     app_.appdata_dir = app.appdata_dir;
@@ -102,12 +106,15 @@ QString TemplatePictures::kept_path(const QString& file_name) const
 QString TemplatePictures::key_of(const QString& file_name) const
 {
     const QString template_path = templates_folder(app_.program_folder) + QDir::separator() + file_name;
-    return QStringLiteral("%1 %2").arg(modified_msecs(template_path)).arg(modified_msecs(app_.textdata_path));
+    return QStringLiteral("%1 %2 %3")
+        .arg(modified_msecs(template_path))
+        .arg(modified_msecs(app_.textdata_path))
+        .arg(side_);
 }
 
 void TemplatePictures::start()
 {
-    list_.setIconSize(QSize(picture_height, picture_height));
+    list_.setIconSize(QSize(side_, side_));
     std::vector<Drawing> drawings;
     for (int row = 0; row < list_.count(); ++row) {
         const QString file_name = list_.item(row)->data(Qt::UserRole).toString();
@@ -142,7 +149,7 @@ void TemplatePictures::draw_all(const std::vector<Drawing>& drawings)
         if (stopping_)
             return;
         const QString template_path = templates_folder(app_.program_folder) + QDir::separator() + drawing.file_name;
-        QImage picture = draw_template_picture(template_path, app_, edition_title_);
+        QImage picture = draw_template_picture(template_path, app_, edition_title_, side_);
         picture.setText(key_text, drawing.key);
         QMetaObject::invokeMethod(this, [this, drawing, picture] { show_picture(drawing.file_name, picture); },
                                   Qt::QueuedConnection);

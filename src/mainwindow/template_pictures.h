@@ -2,8 +2,9 @@
 // Small pictures of the templates' covers beside their names in the list:
 // each template's first stored version, or a fresh one. They are drawn after
 // the window is shown, on a thread of their own, and kept in the workspace
-// keyed by the template file's and the store's modification times, so later
-// starts show them at once.
+// keyed by the template file's and the store's modification times and their
+// size, so later starts show them at once. They grow with the screen as the
+// window does.
 #include "model/app_state.h"
 
 #include <QListWidget>
@@ -24,7 +25,9 @@ public:
     // Shows the kept pictures that are still current, and draws the others.
     void start();
 
+    // The side of a picture on the design screen.
     static constexpr int picture_height = 40;
+    int picture_side() const { return side_; }
 
 signals:
     // Every picture is on the list.
@@ -43,6 +46,7 @@ private:
     QListWidget& list_;
     AppState app_;  // only the folders, the store path and the edition settings
     QString edition_title_;
+    int side_;
     std::vector<int> font_ids_;
     std::atomic<bool> stopping_{false};
     std::thread drawer_;

@@ -22,18 +22,20 @@ void paint_lines(QPainter& painter, Qt::Alignment align)
 
 }  // namespace
 
-QIcon piclist_icon(const QString& key)
+QIcon piclist_icon(const QString& key, int side)
 {
-    QPixmap picture(icon_size, icon_size);
+    QPixmap picture(side, side);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a grid of icon_size and scaled to the side asked for.
+    painter.scale(static_cast<double>(side) / icon_size, static_cast<double>(side) / icon_size);
     if (key == u"font") {
         QFont font(QStringLiteral("Liberation Serif"));
         font.setPixelSize(17);
         font.setBold(true);
         painter.setFont(font);
-        painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("A"));
+        painter.drawText(QRect(0, 0, icon_size, icon_size), Qt::AlignCenter, QStringLiteral("A"));
     } else if (key == u"color") {
         const QColor colours[] = {Qt::red, QColor(0, 160, 0), Qt::blue, QColor(240, 200, 0)};
         for (int i = 0; i < 4; ++i)

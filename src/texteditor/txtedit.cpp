@@ -12,6 +12,7 @@
 #include "widgets/form_controls.h"
 #include "widgets/form_scale.h"
 #include "widgets/form_services.h"
+#include "widgets/screen_fit.h"
 #include "widgets/twips_geometry.h"
 
 #include <QAction>
@@ -23,9 +24,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QToolBar>
+#include <algorithm>
 #include <limits>
 
 namespace tarvelo {
@@ -34,6 +38,7 @@ namespace {
 // The design, in twips.
 constexpr int form_width = 9150;
 constexpr int form_height = 6300;
+constexpr int lines_top = 450;      // the line area, below the tool bar
 constexpr int lines_bottom = 4920;  // where the limit line ends, below the last design line
 constexpr int check_left_ltr = 300;
 constexpr int line_gap = 100;
@@ -87,12 +92,19 @@ void TxtEdit::build_controls()
 {
     set_up_form(*this, "txtedit", QStringLiteral("עריכת טקסט"), form_width, form_height);
 
+    // Beneath the line area, which lets it show through between the lines.
+    Lin_ = make_control<QFrame>(this, "Lin", QRect(pixels(840) - 1, 0, 3, pixels(lines_bottom)));
+    Lin_->setFrameShape(QFrame::VLine);
+    Lin_->setFrameShadow(QFrame::Plain);
+    build_lines_area();
+    QWidget* page = lines_->widget();
+
     // Control arrays: language files address their elements by index.
-    auto* first = new LineBox(0, this);
+    auto* first = new LineBox(0, page);
     first->setObjectName("txtwrit");
     set_control_index(first, 0);
     set_tag(first, {});
-    first->setGeometry(twips_rect(535, 480, 7900, 360));
+    first->setGeometry(twips_rect(535, 480 - lines_top, 7900, 360));
     first->setMaxLength(std::numeric_limits<int>::max());
     QFont design_font(QStringLiteral("Arial"));
     design_font.setPointSizeF(12);
@@ -101,7 +113,7 @@ void TxtEdit::build_controls()
     first->set_back_colour(window_background);
     txtwrit_.push_back(first);
 
-    auto* tick = make_control<QCheckBox>(this, "Checkk", twips_rect(8520, 480, 255, 255));
+    auto* tick = make_control<QCheckBox>(page, "Checkk", twips_rect(8520, 480 - lines_top, 255, 255));
     set_control_index(tick, 0);
     Checkk_.push_back(tick);
     Checkall_ = make_control<QCheckBox>(this, "Checkall", twips_rect(8520, 120, 255, 255));
@@ -109,15 +121,11 @@ void TxtEdit::build_controls()
     // The name of each line's check box, %1 the line; translatable.
     set_tag(Checkall_, QStringLiteral("שורה %1"));
 
-    auto* marker = make_control<QLabel>(this, "ALLI", twips_rect(535, 840, 7900, marker_height));
+    auto* marker = make_control<QLabel>(page, "ALLI", twips_rect(535, 840 - lines_top, 7900, marker_height));
     marker->setText(QStringLiteral("........"));
     marker->setFont(marker_font());
     set_control_index(marker, 0);
     ALLI_.push_back(marker);
-
-    Lin_ = make_control<QFrame>(this, "Lin", QRect(pixels(840) - 1, 0, 3, pixels(lines_bottom)));
-    Lin_->setFrameShape(QFrame::VLine);
-    Lin_->setFrameShadow(QFrame::Plain);
 
     multiframe_ = make_control<QGroupBox>(this, "multiframe", twips_rect(0, 0, form_width, form_height));
     multiframe_->setTitle(QStringLiteral("שורות"));
@@ -139,11 +147,32 @@ void TxtEdit::build_controls()
     spelling_->attach(*multi_);
 
     connect(first, &LineBox::got_focus, this, &TxtEdit::txtwrit_GotFocus);
+    connect(first, &LineBox::got_focus, this, &TxtEdit::scroll_to_line);
     connect(first, &LineBox::enter_pressed, this, &TxtEdit::txtwrit_KeyDown);
     connect(first, &LineBox::edited, this, &TxtEdit::txtwrit_Change);
     connect(tick, &QCheckBox::clicked, this, [this] { Checkk_Click(0); });
     connect(Checkall_, &QCheckBox::clicked, this, &TxtEdit::Checkall_Click);
     connect(multi_, &QTextEdit::textChanged, this, &TxtEdit::multi_Change);
+}
+
+// The lines scroll in it once the window has grown as far as the screen
+// allows; the tool bar above and the buttons below stay where they are.
+void TxtEdit::build_lines_area()
+{
+    lines_ = make_control<QScrollArea>(this, "lines", twips_rect(0, lines_top, form_width, lines_bottom - lines_top));
+    lines_->setFrameShape(QFrame::NoFrame);
+    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->viewport()->setAutoFillBackground(false);
+    // Its bar on the right whatever the reading order, so the lines sit
+    // across the window as the limit line does.
+    lines_->setLayoutDirection(Qt::LeftToRight);
+    auto* page = new QWidget;
+    page->setLayoutDirection(layoutDirection());
+    page->resize(lines_->size());
+    lines_->setWidget(page);
+    // The limit line shows through between the lines.
+    page->setAutoFillBackground(false);
 }
 
 void TxtEdit::build_txtbar()
@@ -172,7 +201,7 @@ void TxtEdit::build_txtbar()
     for (const Button& button : buttons) {
         if (button.code && buttons_.count("left") == 0)
             txtbar_->addSeparator();
-        QAction* action = txtbar_->addAction(piclist_icon(button.key), button.tooltip);
+        QAction* action = txtbar_->addAction(button.tooltip);
         action->setObjectName(button.key);
         action->setShortcut(QKeySequence(QString::fromLatin1(button.shortcut)));
         action->setToolTip(button.tooltip + " (" + action->shortcut().toString(QKeySequence::NativeText) + ")");
@@ -230,17 +259,21 @@ void TxtEdit::Form_Load()
 {
     scale_form(*this);
     apply_language(*this, app_);
+    for (auto& [key, button] : buttons_)
+        button->setIcon(piclist_icon(key, txtbar_->iconSize().height()));
     txtwrit_[0]->setAccessibleName(line_tick_name(0));
     Checkk_[0]->setAccessibleName(line_tick_name(0));
 }
 
+// The lines are laid out before the window is placed, so it is placed at
+// the size it shows with.
 void TxtEdit::showEvent(QShowEvent* event)
 {
+    if (!activated_) {
+        activated_ = true;
+        Form_Activate();
+    }
     QDialog::showEvent(event);
-    if (activated_)
-        return;
-    activated_ = true;
-    Form_Activate();
 }
 
 // A line's box and check box are named by the line they hold.
@@ -320,7 +353,7 @@ void TxtEdit::Form_Activate()
     }
     last_typography_ = typography;
     Lin_->move(pixels(limit_x) - 1, Lin_->y());
-    grow_to_hold_lines();
+    fit_lines_area();
 
     if (!state_.TxtLines.empty() && state_.Txtali[0] == u"full")
         open_full_justified(width, height);
@@ -365,22 +398,24 @@ void TxtEdit::add_line_controls(int index)
     box->setAccessibleName(line_tick_name(index));
     txtwrit_.push_back(box);
     connect(box, &LineBox::got_focus, this, &TxtEdit::txtwrit_GotFocus);
+    connect(box, &LineBox::got_focus, this, &TxtEdit::scroll_to_line);
     connect(box, &LineBox::enter_pressed, this, &TxtEdit::txtwrit_KeyDown);
     connect(box, &LineBox::edited, this, &TxtEdit::txtwrit_Change);
     spelling_->attach(*box);
 
     // A new element takes the settings of element 0.
-    auto* tick = make_control<QCheckBox>(this, "Checkk", Checkk_[0]->geometry());
+    auto* tick = make_control<QCheckBox>(Checkk_[0]->parentWidget(), "Checkk", Checkk_[0]->geometry());
     set_control_index(tick, index);
     tick->setLayoutDirection(Checkk_[0]->layoutDirection());
     tick->setToolTip(Checkk_[0]->toolTip());
+    tick->setStyleSheet(Checkk_[0]->styleSheet());
     tick->setAccessibleName(line_tick_name(index));
     tick->move(tick->x(), box->y());
     tick->setVisible(state_.ColorEdit);
     Checkk_.push_back(tick);
     connect(tick, &QCheckBox::clicked, this, [this, index] { Checkk_Click(index); });
 
-    auto* marker = make_control<QLabel>(this, "ALLI", ALLI_[0]->geometry());
+    auto* marker = make_control<QLabel>(ALLI_[0]->parentWidget(), "ALLI", ALLI_[0]->geometry());
     set_control_index(marker, index);
     marker->setText(ALLI_[0]->text());
     marker->setFont(ALLI_[0]->font());
@@ -443,25 +478,50 @@ void TxtEdit::restack_lines()
         box->fit_height();
         ALLI_[i]->move(ALLI_[i]->x(), box->y() + box->height());
     }
-    grow_to_hold_lines();
+    fit_lines_area();
+    for (std::size_t i = 0; i < txtwrit_.size(); ++i)
+        if (txtwrit_[i]->hasFocus())
+            scroll_to_line(static_cast<int>(i));
 }
 
 // Lines of large type can reach below the design's last line: the window
-// grows, so none is hidden under the buttons.
-void TxtEdit::grow_to_hold_lines()
+// grows as far as the screen allows, so none is hidden under the buttons,
+// and past that the lines scroll.
+void TxtEdit::fit_lines_area()
 {
     const QLabel* last = ALLI_.back();
-    grow_by(last->y() + last->height() - design_pixels_y(*this, lines_bottom));
+    const int content = last->y() + last->height();
+    const int design_area = lines_->height() - growth_;
+    const int area = design_area + grow_to(content - design_area);
+    lines_->resize(lines_->width(), area);
+    const bool scrolls = content > area;
+    lines_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int bar = scrolls ? lines_->verticalScrollBar()->sizeHint().width() : 0;
+    lines_->widget()->resize(lines_->width() - bar, std::max(content, area));
 }
 
-void TxtEdit::grow_by(int pixels_down)
+// The window is `extra` pixels taller than its design, or as much of it as
+// fits on the screen; the controls below the lines move down with it.
+int TxtEdit::grow_to(int extra)
 {
-    if (pixels_down <= 0)
-        return;
+    const int room = room_on_screen(*this).height() - (height() - growth_);
+    const int growth = std::clamp(extra, 0, std::max(0, room));
+    const int down = growth - growth_;
+    if (down == 0)
+        return growth;
     for (QWidget* below : std::initializer_list<QWidget*>{tkContainer1_, tkContainer2_, updatetxt_, cansul_, nikuy_})
-        below->move(below->x(), below->y() + pixels_down);
-    Lin_->resize(Lin_->width(), Lin_->height() + pixels_down);
-    setFixedSize(width(), height() + pixels_down);
+        below->move(below->x(), below->y() + down);
+    Lin_->resize(Lin_->width(), Lin_->height() + down);
+    setFixedSize(width(), height() + down);
+    growth_ = growth;
+    if (isVisible())
+        keep_on_screen(*this);
+    return growth;
+}
+
+void TxtEdit::scroll_to_line(int index)
+{
+    lines_->ensureWidgetVisible(txtwrit_[index], 0, ALLI_[index]->height());
 }
 
 void TxtEdit::open_full_justified(double width, double height)
@@ -487,11 +547,21 @@ void TxtEdit::open_full_justified(double width, double height)
     multi_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     multi_->setLineWrapColumnOrWidth(pixels(width) + document_margins);
     const int margins = 2 * multi_->frameWidth() + document_margins;
-    const QSize box(pixels(width + 260), pixels(height) + margins);
-    setFixedSize(std::max(this->width(), box.width() + design_pixels_x(*this, 240)), this->height());
+    QSize box(pixels(width + 260), pixels(height) + margins);
+    const int side = design_pixels_x(*this, 240);
+    const int widest = std::max(this->width(), room_on_screen(*this).width());
+    setFixedSize(std::clamp(box.width() + side, this->width(), widest), this->height());
     const int box_top = design_pixels_y(*this, 600);
-    grow_by(box_top + box.height() + design_pixels_y(*this, 80) - tkContainer1_->y());
-    multi_->setGeometry(pixels((twips(this->width()) - width) / 2), box_top, box.width(), box.height());
+    const int needed = box_top + box.height() + design_pixels_y(*this, 80) - (tkContainer1_->y() - growth_);
+    // Where the screen is too small for the object, the box scrolls.
+    const QSize cut(std::max(0, box.width() + side - this->width()), std::max(0, needed - grow_to(needed)));
+    box -= cut;
+    if (cut.width() > 0)
+        multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (cut.height() > 0)
+        multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    multi_->setGeometry(std::max(side / 2, pixels((twips(this->width()) - width) / 2)), box_top, box.width(),
+                        box.height());
 
     const double letter_height = QFontMetricsF(drawing_font_).height() * window_twips_per_pixel;
     set_tag(multi_, QString::number(line_limit(height, letter_height)));

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTextEdit;
 class QToolBar;
 
@@ -86,8 +87,10 @@ private:
     void set_tab_order();
     QString line_tick_name(int index) const;
     void restack_lines();
-    void grow_to_hold_lines();
-    void grow_by(int pixels_down);
+    void build_lines_area();
+    void fit_lines_area();
+    int grow_to(int extra);
+    void scroll_to_line(int index);
     void shrink();
     void set_tools_enabled(bool enabled);
     void press_alignment_button(const QString& word);
@@ -121,6 +124,8 @@ private:
     std::vector<QLabel*> ALLI_;
     QCheckBox* Checkall_ = nullptr;
     QFrame* Lin_ = nullptr;
+    QScrollArea* lines_ = nullptr;  // holds the line controls
+    int growth_ = 0;                // pixels the window has grown below its design
     QGroupBox* multiframe_ = nullptr;
     QTextEdit* multi_ = nullptr;
     QPushButton* nikuy_ = nullptr;

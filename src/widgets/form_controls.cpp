@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QWidget>
 
@@ -25,6 +26,9 @@ void collect_controls(QWidget& parent, std::vector<QWidget*>& controls)
             continue;
         controls.push_back(widget);
         collect_controls(*widget, controls);
+        // A scroll area's page holds controls as a frame does.
+        if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget())
+            collect_controls(*area->widget(), controls);
     }
 }
 
@@ -78,7 +82,7 @@ ControlKind control_kind(const QWidget& control)
         return ControlKind::toolbar;
     if (const auto* label = qobject_cast<const QLabel*>(&control))
         return label->text().isEmpty() && !label->pixmap().isNull() ? ControlKind::image : ControlKind::label;
-    if (control.metaObject() == &QFrame::staticMetaObject)
+    if (control.metaObject() == &QFrame::staticMetaObject || qobject_cast<const QScrollArea*>(&control))
         return ControlKind::container;
     return ControlKind::other;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The controls collection of a window: every widget on it that carries a
-// design name, inside frames too, in the order they were made. The inner
+// design name, inside frames and scroll areas too, in the order they were made. The inner
 // parts of composite widgets (a combo box's list, a toolbar's buttons) are
 // not controls of their own.
 #include <QString>
@@ -34,7 +34,7 @@ enum class ControlKind {
     button,
     toolbar,
     image,
-    container,  // a plain frame without a caption of its own
+    container,  // a plain frame or scroll area without a caption of its own
     other,
 };
 ControlKind control_kind(const QWidget& control);

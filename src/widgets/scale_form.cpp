@@ -3,11 +3,17 @@
 #include "widgets/form_controls.h"
 #include "widgets/form_scale.h"
 #include "widgets/form_services.h"
+#include "widgets/screen_fit.h"
 
 #include "platform/screen.h"
 
+#include <QCheckBox>
 #include <QFont>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace tarvelo {
 namespace {
@@ -42,6 +48,36 @@ void scale_size_limits(QWidget& widget, const FormScale& scale)
         widget.setMaximumSize(scaled_size(widget.maximumSize(), scale));
 }
 
+// A picture on a control stays square: it grows with the smaller factor.
+QSize scaled_picture(const QSize& size, const FormScale& scale)
+{
+    const double factor = std::min(scale.rx, scale.ry);
+    return {std::max(1, scaled_pixels(size.width(), factor)), std::max(1, scaled_pixels(size.height(), factor))};
+}
+
+// Tool bar pictures and check marks grow and shrink with the
+// window, so they are neither lost on a large screen nor crowded on a small one.
+void scale_pictures(QWidget& control, const FormScale& scale)
+{
+    if (auto* bar = qobject_cast<QToolBar*>(&control)) {
+        bar->setIconSize(scaled_picture(bar->iconSize(), scale));
+        // Every button shows: none is put behind an overflow button.
+        bar->resize(bar->size().expandedTo(bar->sizeHint()));
+    } else if (qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control)) {
+        const bool check = qobject_cast<QCheckBox*>(&control);
+        QStyle* style = control.style();
+        const QSize mark(style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                                            nullptr, &control),
+                         style->pixelMetric(check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight,
+                                            nullptr, &control));
+        const QSize scaled = scaled_picture(mark, scale);
+        control.setStyleSheet(control.styleSheet() + QStringLiteral("%1::indicator { width: %2px; height: %3px; }")
+                                                         .arg(check ? "QCheckBox" : "QRadioButton")
+                                                         .arg(scaled.width())
+                                                         .arg(scaled.height()));
+    }
+}
+
 QFont scaled_font(QFont font, double factor)
 {
     if (font.pointSizeF() > 0)
@@ -58,9 +94,17 @@ void scale_form(QWidget& form)
     const QSize screen = screen_size(form);
     if (screen.isEmpty())
         return;
+    const QSize design = form.size();
     FormScale scale;
     scale.rx = static_cast<double>(screen.width()) / design_width;
     scale.ry = static_cast<double>(screen.height()) / design_height;
+    // A window designed as large as the screen (or larger) would reach past
+    // it with its frame: it is scaled to the room there is instead.
+    const QSize room = room_on_screen(form);
+    if (!room.isEmpty() && !design.isEmpty()) {
+        scale.rx = std::min(scale.rx, static_cast<double>(room.width()) / design.width());
+        scale.ry = std::min(scale.ry, static_cast<double>(room.height()) / design.height());
+    }
     scale.font = scale.ry * font_reduction;
 
     const std::vector<QWidget*> controls = form_controls(form);
@@ -78,14 +122,16 @@ void scale_form(QWidget& form)
         scale_size_limits(control, scale);
         control.setGeometry(scaled_rect(design, scale));
         control.setFont(scaled_font(fonts[i], scale.font));
+        scale_pictures(control, scale);
     }
 
-    const QSize design = form.size();
     scale_size_limits(form, scale);
-    // A window the program never placed is left for the window system to place.
-    if (form.testAttribute(Qt::WA_Moved))
-        form.move(scaled_pixels(form.x(), scale.rx), scaled_pixels(form.y(), scale.ry));
     form.resize(scaled_size(design, scale));
+    // A window the program never placed is left for the window system to place.
+    if (form.testAttribute(Qt::WA_Moved)) {
+        form.move(scaled_pixels(form.x(), scale.rx), scaled_pixels(form.y(), scale.ry));
+        keep_on_screen(form);
+    }
     record_form_scale(form, scale);
 }
 

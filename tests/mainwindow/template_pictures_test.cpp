@@ -2,6 +2,7 @@
 // workspace, drawn again when a template changes, a placeholder for a broken one.
 #include "mainwindow/template_pictures.h"
 #include "support/test_files.h"
+#include "widgets/form_scale.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -65,6 +66,23 @@ TEST_F(TemplatePicturesTest, EveryTemplateGetsAPictureAndABrokenOneAPlaceholder)
     EXPECT_NE(icon_of(1).pixelColor(side / 2, side / 2), QColor(224, 224, 224));
     for (const char* name : {"broken.xml", "tall.xml", "two.xml"})
         EXPECT_TRUE(QFile::exists(kept(name))) << name;
+}
+
+// The pictures grow with the window's screen; kept pictures of another size
+// are drawn again at the new one.
+TEST_F(TemplatePicturesTest, ThePicturesGrowWithTheScreen)
+{
+    run_pictures();
+    record_form_scale(list, FormScale{2.4, 1.8, 1.44});
+    const QByteArray small = test::read_file(kept("tall.xml"));
+    for (int row = 0; row < 3; ++row)
+        list.item(row)->setIcon(QIcon());
+    run_pictures();
+    const int side = 72;
+    EXPECT_EQ(list.iconSize(), QSize(side, side));
+    EXPECT_EQ(icon_of(0).size(), QSize(side, side));
+    EXPECT_NE(icon_of(1).pixelColor(side / 2, side / 2), QColor(224, 224, 224));
+    EXPECT_NE(test::read_file(kept("tall.xml")), small);
 }
 
 TEST_F(TemplatePicturesTest, KeptPicturesShowAtOnceUntilTheirTemplateChanges)

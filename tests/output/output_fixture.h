@@ -4,6 +4,7 @@
 #include "imaging/colour.h"
 #include "model/xml_file.h"
 #include "output/picform.h"
+#include "platform/screen.h"
 #include "platform/scripted_dialogs.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
@@ -20,6 +21,9 @@ struct OutputWindowFixture : ::testing::Test {
     ScriptedDialogs scripted;
     ScopedDialogs scoped{scripted};
     ValueCoverHost host;
+    // The window is designed 806.7 pixels wide; on a screen just that wide
+    // it keeps its design size (a viewport of 633 x 550 pixels).
+    ScopedScreenSize screen{QSize(807, 600)};
     PicForm form{app, host, nullptr};
 
     // The settings the window remembers its saves in go to the test's folder.

@@ -66,6 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScaleForm,
                          ::testing::Values(ScaleCase{{800, 600}, 1, 1}, ScaleCase{{1024, 768}, 1.28, 1.28},
                                            ScaleCase{{1280, 1024}, 1.6, 1024.0 / 600}));
 
+// A window designed wider than 800 pixels (the output window, 12100 twips)
+// or placed near an edge is sized and placed within the screen, and its
+// controls stay within it.
+TEST(ScaleFormOnScreen, NoWindowIsSizedOrPlacedPastTheScreen)
+{
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1920, 1080), QSize(3840, 2160)}) {
+        SCOPED_TRACE(screen.width());
+        QWidget form;
+        form.setFixedSize(twips_rect(0, 0, 12100, 9300).size());
+        form.move(screen.width() - 100, 40);
+        auto* edge = make_control<QFrame>(&form, "Vbar", twips_rect(11780, 0, 320, 9300));
+        const ScopedScreenSize set(screen);
+        scale_form(form);
+        EXPECT_LE(form.width(), screen.width());
+        EXPECT_LE(form.height(), screen.height());
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(form.geometry()));
+        EXPECT_LE(edge->geometry().right(), form.width() - 1);
+        EXPECT_LE(edge->geometry().bottom(), form.height() - 1);
+        // Stretched as far as the screen allows.
+        EXPECT_GE(form.width(), screen.width() - 1);
+    }
+}
+
 TEST(ScaleFormFonts, ATenPointFontBecomesTenPointTwentyFourAt1024By768)
 {
     QWidget form;
