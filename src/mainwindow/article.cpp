@@ -4,6 +4,7 @@
 #include "mainwindow/hit_area_layer.h"
 #include "mainwindow/preview_box.h"
 #include "mainwindow/template_list.h"
+#include "mainwindow/window_accessibility.h"
 #include "model/paths.h"
 #include "model/program_version.h"
 #include "model/startup.h"
@@ -36,6 +37,7 @@ Article::Article(AppState& app, const ObjectRoutines& routines, const WebPanesMa
       routines_(routines),
       edition_title_(QCoreApplication::applicationName())
 {
+    report_main_window_as_frame();
     build_controls();
     build_history();
     build_shortcuts();

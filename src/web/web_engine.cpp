@@ -25,6 +25,10 @@ void prepare_web_engine()
         QLoggingCategory::setFilterRules(QStringLiteral("js=false\nqt.webenginecontext=false"));
     }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    // On Linux the engine keeps the pages' text from screen readers unless
+    // asked; the start and help pages are meant to be read.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 }
 
 WebPanesMaker web_engine_panes(const QString& program_folder)

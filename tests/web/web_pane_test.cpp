@@ -9,6 +9,7 @@
 #include "web/web_engine.h"
 #include "web/web_engine_panes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -182,6 +183,22 @@ TEST_F(WebPaneTest, StartShowsTheStartPageAndQueriesTheEditionSiteWithTheVersion
         EXPECT_TRUE(on_start_page());
         EXPECT_TRUE(control<QWidget>("Frversion")->isHidden());
     }
+}
+
+// Screen readers find one window of the program, a frame named by its
+// caption: the windows the browser engine draws through stay off the list.
+TEST_F(WebPaneTest, ScreenReadersSeeTheMainWindowAlone)
+{
+    open_web_window();
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    QStringList windows;
+    for (int i = 0; i < application->childCount(); ++i)
+        windows << application->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(windows, QStringList({window->windowTitle()}));
+    QAccessibleInterface* main_window = QAccessible::queryAccessibleInterface(window.get());
+    EXPECT_EQ(main_window->role(), QAccessible::Window);
+    EXPECT_EQ(main_window->text(QAccessible::Name), window->windowTitle());
 }
 
 // The site's help out of reach, the help page shipped for the interface

@@ -2,7 +2,9 @@
 
 #include "web/browser/guarded_page.h"
 
+#include <QGuiApplication>
 #include <QWebEngineLoadingInfo>
+#include <QWindow>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -20,6 +22,17 @@ void keep_pages_to_themselves(QWebEngineSettings* settings)
     settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
 }
 
+// A view draws the page through a window of its own that is never shown;
+// screen readers list every top-level window but pop-ups and the desktop,
+// so it is marked as the latter and the program's window is listed alone.
+// The view makes it when its first page starts loading.
+void keep_drawing_windows_off_the_list()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->inherits("QQuickWindow") && !window->isVisible() && window->type() != Qt::Desktop)
+            window->setFlags(window->flags() | Qt::Desktop);
+}
+
 }  // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget* container, BrowserEngineEvents events)
@@ -31,6 +44,8 @@ WebEngineBrowser::WebEngineBrowser(QWidget* container, BrowserEngineEvents event
     web2_page_ = new GuardedPage(profile_, nullptr);
     view_ = new QWebEngineView(container);
     view_->setPage(web_page_);
+    QObject::connect(web_page_, &QWebEnginePage::loadStarted, web_page_, keep_drawing_windows_off_the_list);
+    QObject::connect(web2_page_, &QWebEnginePage::loadStarted, web2_page_, keep_drawing_windows_off_the_list);
     QObject::connect(web_page_, &QWebEnginePage::loadFinished, web_page_, [this] { events_.web_load_finished(); });
     QObject::connect(web_page_, &QWebEnginePage::loadingChanged, web_page_, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
