@@ -7,10 +7,12 @@
 #include "model/sample_store.h"
 #include "model/template_file.h"
 #include "model/xml_file.h"
+#include "spelling/spell_checker.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace tarvelo;
@@ -65,4 +67,32 @@ TEST(SampleStore, FillsEveryObjectOfEveryBundledTemplateInItsEditionsLanguage)
         }
     }
     EXPECT_GT(hebrew_lines, 0);
+}
+
+// The samples are the first words a user sees in the text editor: none is
+// underlined as misspelt, but for the names in them.
+TEST(SampleStore, HasNoWordTheSpellingCheckerUnderlines)
+{
+    pugi::xml_document store;
+    ASSERT_TRUE(load_xml_file(store, sample_store_path(program_folder()), true).ok);
+    const QStringList names{"Ashby", "HALVARD", "NORTHFIELD", "PRIYA", "SHARMA"};
+    // The system's dictionaries, as the program uses them (the tests' DICPATH holds small ones).
+    const QString system_folder = QStringLiteral("/usr/share/hunspell");
+    const QString latin = latin_dictionary_for(QStringLiteral("English"));
+    for (const QString& code : {latin, QString(hebrew_dictionary)})
+        if (!QFileInfo::exists(system_folder + "/" + code + ".dic"))
+            GTEST_SKIP() << code.toStdString() << " is not installed";
+    SpellChecker checker({system_folder}, QString());
+    checker.prepare(latin);
+    checker.wait_until_loaded();
+    QStringList underlined;
+    for (const pugi::xpath_node line : store.select_nodes("//text")) {
+        const QString words = QString::fromUtf8(line.node().text().get());
+        for (const WordSpan& span : checkable_words(words)) {
+            const QString word = words.mid(span.start, span.length);
+            if (!names.contains(word) && checker.misspelt(word, span.script, latin))
+                underlined << word;
+        }
+    }
+    EXPECT_TRUE(underlined.isEmpty()) << underlined.join(", ").toStdString();
 }

@@ -3,6 +3,7 @@
 #include "txtedit_fixture.h"
 
 #include "platform/screen.h"
+#include "widgets/tag.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QToolBar>
 
 namespace tarvelo::test {
@@ -80,6 +82,25 @@ TEST_F(ScreenTest, AnObjectWithLargeTypeOpensWhollyOnTheScreen)
     EXPECT_GT(editor->height(), 500);
     EXPECT_TRUE(area.contains(editor->frameGeometry())) << editor->frameGeometry().y() << " "
                                                         << editor->frameGeometry().height();
+}
+
+// A paragraph object taller than the screen: the window stops at the screen
+// and the wrapping box scrolls.
+TEST_F(ScreenTest, AParagraphTallerThanTheScreenScrollsInsideTheWindow)
+{
+    const ScopedScreenSize screen({800, 600});
+    TemplateSpec tall;
+    tall.objdim = R"(left="1000" top="1000" width="4000" height="12000")";
+    load(tall, text_line(R"(fontcolor="0" font="Liberation Sans" fontsize="12" fstyle="regular" align="full")",
+                         "words"));
+    open();
+    auto* multi = control<QTextEdit>("multi");
+    EXPECT_LE(editor->height(), 600);
+    EXPECT_LT(buttons_bottom(), editor->height());
+    EXPECT_LE(multi->geometry().bottom(), control<QPushButton>("updatetxt")->y());
+    EXPECT_EQ(multi->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    // The line limit is still the object's, not the box's.
+    EXPECT_GT(tag(multi).toInt(), 30);
 }
 
 // On the smallest screen every tool shows on the tool bar, none behind an
