@@ -354,7 +354,8 @@ void PicForm::cmdSave_Click()
 void PicForm::show_saved_file(const QString& path)
 {
     saved_file_ = path;
-    savedto_->setText(tag(savedto_).arg(QDir::toNativeSeparators(path)));
+    // Isolated, so a path keeps its own order inside a right-to-left sentence.
+    savedto_->setText(tag(savedto_).arg(QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069)));
     savedframe_->show();
 }
 
