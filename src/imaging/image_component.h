@@ -110,4 +110,11 @@ private:
     double dots_per_inch_ = 96;
 };
 
+// Qt's allocation limit is one for all readers of the process, on every
+// thread: set per read, a small limit on one thread would refuse another
+// thread's large picture. It is set once, to hold the largest pictures any
+// component takes (at 64 bits a pixel); each read checks its own pixel limit
+// against the size it reads.
+void allow_largest_pictures_in_readers();
+
 }  // namespace tarvelo
