@@ -124,7 +124,8 @@ void compare_pdf_with_rsvg_convert(const QString& program_folder, const QString&
         bench::write_cover_svg(program_folder, sample, svg);
         const QString ours_pdf = workspace + "/ours-" + name + ".pdf";
         const QString theirs_pdf = workspace + "/theirs-" + name + ".pdf";
-        const QStringList ours = {"--template", sample, "--out", ours_pdf};
+        // Without stored content, as the SVG is drawn (a store that does not exist).
+        const QStringList ours = {"--store", workspace + "/none.xml", "--template", sample, "--out", ours_pdf};
         const QStringList theirs = {"-f", "pdf", "-o", theirs_pdf, svg};
         std::vector<double> ratios;
         for (int run = 0; run < pdf_runs; ++run)

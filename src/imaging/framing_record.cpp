@@ -15,6 +15,8 @@ namespace tarvelo {
 namespace {
 
 constexpr const char* root_name = "framing";
+// No side of a photo or of its window is longer than this.
+constexpr int max_record_pixels = 1 << 20;
 
 struct StepName {
     FramingStep::Kind kind;
@@ -140,25 +142,36 @@ std::optional<FramingRecord> read_framing_record(const QString& path)
         ok = ok && converted && std::isfinite(value);
         return value;
     };
+    // A whole number from low to high; anything else fails the record.
+    const auto whole = [&](const QXmlStreamAttributes& attributes, const char* name, bool& ok, double low,
+                           double high) {
+        const double value = number(attributes, name, ok);
+        ok = ok && value >= low && value <= high && value == std::floor(value);
+        return ok ? static_cast<int64_t>(value) : 0;
+    };
+    constexpr double max_file_number = 1e15;  // bytes, or milliseconds since 1970
     while (xml.readNextStartElement()) {
         const QXmlStreamAttributes attributes = xml.attributes();
         bool ok = true;
         if (xml.name() == QLatin1String("source")) {
-            record.source_bytes = static_cast<int64_t>(number(attributes, "bytes", ok));
-            record.source_modified_ms = static_cast<int64_t>(number(attributes, "modified", ok));
-            record.source_size = QSize(int(number(attributes, "width", ok)), int(number(attributes, "height", ok)));
+            record.source_bytes = whole(attributes, "bytes", ok, 0, max_file_number);
+            record.source_modified_ms = whole(attributes, "modified", ok, -max_file_number, max_file_number);
+            record.source_size = QSize(int(whole(attributes, "width", ok, 1, max_record_pixels)),
+                                       int(whole(attributes, "height", ok, 1, max_record_pixels)));
             record.source = xml.readElementText();
             has_source = ok && !record.source.isEmpty();
         } else if (xml.name() == QLatin1String("window")) {
             record.window = QRectF(number(attributes, "left", ok), number(attributes, "top", ok),
                                    number(attributes, "width", ok), number(attributes, "height", ok));
-            record.position_mode = int(number(attributes, "mode", ok));
-            has_window = ok && record.window.isValid();
+            record.position_mode = int(whole(attributes, "mode", ok, 0, 2));
+            // Whole pixels of any window the editor shows fit an int with room to spare.
+            const QRectF bounds(-max_record_pixels, -max_record_pixels, 2 * max_record_pixels, 2 * max_record_pixels);
+            has_window = ok && record.window.isValid() && bounds.contains(record.window);
             xml.skipCurrentElement();
         } else if (const std::optional<FramingStep::Kind> kind = kind_named(xml.name())) {
             FramingStep step{*kind, 0};
             if (attributes.hasAttribute(QLatin1String("value")))
-                step.value = static_cast<int32_t>(number(attributes, "value", ok));
+                step.value = int32_t(whole(attributes, "value", ok, INT32_MIN, INT32_MAX));
             if (!ok)
                 return std::nullopt;
             record.steps.push_back(step);
@@ -205,6 +218,8 @@ FramedFromSource frame_from_source(const FramingRecord& record, QSize size, int6
     QRect part = whole_pixels(record.window);
     if (flipped(record))
         part.moveLeft(record.source_size.width() - part.right() - 1);
+    if (int64_t(part.width()) * part.height() > pixel_limit)
+        return {std::nullopt, QStringLiteral("the recorded part of %1 is too large").arg(record.source)};
     const QRect photo(QPoint(0, 0), record.source_size);
     // Only the part is decoded, but for a photo turned on reading or one whose
     // edges are looked for (they depend on the pixels around it).
@@ -215,7 +230,7 @@ FramedFromSource frame_from_source(const FramingRecord& record, QSize size, int6
         return {std::nullopt, QStringLiteral("the recorded part lies outside the photo %1").arg(record.source)};
     if (!whole)
         reader.setClipRect(decoded_part);
-    allow_largest_pictures_in_readers();
+    QImageReader::setAllocationLimit(ImageComponent::qt_allocation_limit_mb);
     QImage decoded;
     if (!reader.read(&decoded))
         return {std::nullopt, QStringLiteral("the photo %1 cannot be read: %2").arg(record.source, reader.errorString())};

@@ -142,19 +142,6 @@ ImageResult prepare_reader(QImageReader& reader)
 
 }  // namespace
 
-// Qt's own limit (128 MB) would refuse photos of some 34 megapixels with no
-// word of why; the pixel limit is the one that holds.
-void allow_largest_pictures_in_readers()
-{
-    static const bool set = [] {
-        constexpr int64_t bytes_per_megabyte = 1024 * 1024;
-        QImageReader::setAllocationLimit(
-            static_cast<int>((ImageComponent::max_pixels * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
-        return true;
-    }();
-    (void)set;
-}
-
 bool ImageComponent::within_limit(int64_t width, int64_t height) const
 {
     return width > 0 && height > 0 && width * height <= pixel_limit_;
@@ -180,7 +167,9 @@ ImageResult ImageComponent::ReadHeader(const QString& path, PictureHeader& heade
 
 ImageResult ImageComponent::decode_from(QImageReader& reader, int reduction)
 {
-    allow_largest_pictures_in_readers();
+    // Qt's own allocation limit (128 MB) would refuse photos of some 34
+    // megapixels with no word of why; the pixel limit is the one that holds.
+    QImageReader::setAllocationLimit(qt_allocation_limit_mb);
     if (ImageResult failed = prepare_reader(reader))
         return failed;
     const QSize size = reader.size();

@@ -35,9 +35,7 @@ class QUndoStack;
 
 namespace tarvelo {
 
-struct HitArea;
 class HitAreaLayer;
-class HitAreaModel;
 class PicForm;
 class PreviewBox;
 class Surface;

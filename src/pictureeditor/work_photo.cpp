@@ -148,6 +148,9 @@ void WorkPhoto::start_pending()
 
 void WorkPhoto::take_result()
 {
+    // The word that a job has ended may come after the commit waited for it and took its result.
+    if (!job_)
+        return;
     job_->wait();
     job_.reset();
     Worked worked = std::move(*worked_);

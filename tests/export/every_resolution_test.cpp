@@ -2,11 +2,9 @@
 // down to the screen's size is the screen's cover: same line breaks, widths
 // and places, block by block, with long headlines that the fitting loop has
 // to narrow a lot.
+#include "bundled_cover.h"
 #include "export/cover_snapshot.h"
 #include "export/save_cover_pdf.h"
-#include "model/document_store.h"
-#include "model/template_file.h"
-#include "render/render_cover.h"
 #include "support/tool_run.h"
 
 #include <QTemporaryDir>
@@ -18,22 +16,9 @@ namespace {
 
 // A bundled template whose every text line holds a long or a short headline
 // in the cover's own script.
-struct HeadlinedCover {
-    AppState app;
-    ValueCoverHost host;
-    Surface surface;
-
-    explicit HeadlinedCover(const QString& name)
+struct HeadlinedCover : test::BundledCover {
+    explicit HeadlinedCover(const QString& name) : BundledCover(name)
     {
-        app.program_folder = qEnvironmentVariable("TARVELO_PROGRAM_DIR");
-        app.edition = EditionSettings::load(app.program_folder);
-        EXPECT_TRUE(load_template(app.template_doc, app.program_folder + "/templates/" + name + ".xml").ok);
-        app.paper_align = template_paper_align(app.template_doc);
-        host.template_id_value = template_id(app.template_doc);
-        host.title = "Tarvelo";
-        host.folder = app.program_folder;
-        EXPECT_TRUE(load_store(app, host.template_id_value).ok);
-        draw();  // makes the version's text lines
         const bool hebrew = app.paper_align == "rtl";
         const char* const headlines[] = {
             hebrew ? "מדענים המומים מצריכת העוגה בכל רחבי הארץ" : "Scientists baffled by cake consumption",
@@ -42,13 +27,6 @@ struct HeadlinedCover {
         for (pugi::xpath_node line : app.current_version.select_nodes(".//text"))
             line.node().text().set(headlines[n++ % 2]);
         draw();
-    }
-
-    void draw()
-    {
-        RenderContext context{app, surface, host};
-        render_cover(context);
-        host.hit_area_flag_is_empty = false;
     }
 };
 

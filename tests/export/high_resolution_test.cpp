@@ -1,5 +1,6 @@
 // Covers drawn again for paper: finer images with their density, PDF pages
 // with text and vectors, printing at the printer's resolution.
+#include "bundled_cover.h"
 #include "export/cover_snapshot.h"
 #include "export/print_cover.h"
 #include "export/save_cover_image.h"
@@ -22,33 +23,7 @@ using namespace tarvelo;
 
 namespace {
 
-// A bundled template drawn as the window draws it, with a fresh version.
-struct BundledCover {
-    AppState app;
-    ValueCoverHost host;
-    Surface surface;
-
-    explicit BundledCover(const QString& name)
-    {
-        app.program_folder = qEnvironmentVariable("TARVELO_PROGRAM_DIR");
-        app.edition = EditionSettings::load(app.program_folder);
-        EXPECT_TRUE(load_template(app.template_doc, app.program_folder + "/templates/" + name + ".xml").ok);
-        app.paper_align = template_paper_align(app.template_doc);
-        host.template_id_value = template_id(app.template_doc);
-        host.title = "Tarvelo";
-        host.folder = app.program_folder;
-        EXPECT_TRUE(load_store(app, host.template_id_value).ok);
-        draw();
-    }
-
-    // As the window does: the hit areas are made by the first drawing only.
-    void draw()
-    {
-        RenderContext context{app, surface, host};
-        render_cover(context);
-        host.hit_area_flag_is_empty = false;
-    }
-};
+using test::BundledCover;
 
 // A plain cover: one rectangle over the paper, hatched or bordered.
 struct PlainCover {

@@ -65,6 +65,12 @@ TEST(FramingRecord, IsReadBackAsWrittenAndAnythingElseIsNoRecord)
           QByteArray("<framing><source bytes='1' modified='1' width='8' height='8'>/a.jpg</source>"
                      "<window left='0' top='0' width='8' height='8' mode='0'/><rotate/></framing>"),
           QByteArray("<framing><source bytes='1' modified='1' width='8' height='8'>/a.jpg</source>"
+                     "<window left='0' top='0' width='1e300' height='8' mode='0'/></framing>"),
+          QByteArray("<framing><source bytes='1e300' modified='1' width='8' height='1e300'>/a.jpg</source>"
+                     "<window left='0' top='0' width='8' height='8' mode='0'/></framing>"),
+          QByteArray("<framing><source bytes='1' modified='1' width='-8' height='8'>/a.jpg</source>"
+                     "<window left='0' top='0' width='8' height='8' mode='0'/></framing>"),
+          QByteArray("<framing><source bytes='1' modified='1' width='8' height='8'>/a.jpg</source>"
                      "<window left='0' top='0' width='8' height='8' mode='0'/><flip>")}) {
         test::write_file(path, text);
         EXPECT_FALSE(read_framing_record(path)) << text.constData();

@@ -119,7 +119,7 @@ TEST_F(HitAreaKeyboardTest, EnterEditsSpaceChoosesAPictureAndDeleteEmptiesAFrame
     EXPECT_EQ(editor_tag, "0");
     // The keyboard is back on the cover where it was.
     QCoreApplication::processEvents();
-    EXPECT_TRUE(layer().hasFocus());
+    ASSERT_TRUE(layer().hasFocus());
     EXPECT_EQ(layer().focused()->index, 1);
 
     // Delete on a headline does nothing.

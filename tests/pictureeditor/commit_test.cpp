@@ -7,6 +7,7 @@
 #include "widgets/tag.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QPushButton>
@@ -116,8 +117,10 @@ TEST_F(PicEditTest, APictureThatCannotBeWrittenIsNotRecordedAndTheEditorStaysOpe
         SCOPED_TRACE(folder.toStdString());
         answers.calls.clear();
         host.folder = folder;
-        open_editor(write_picture("cat.png", quadrants(600, 400)));
+        // A JPEG of many pixels is still being decoded in full when the commit waits for it.
+        open_editor(write_picture("cat.jpg", quadrants(2400, 1600)));
         editor->findChild<QPushButton*>("putpic")->click();
+        QCoreApplication::processEvents();  // the word that the decoding has ended comes after the wait
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(stored_picture(), "nopic2");
         EXPECT_EQ(host.edits, 0);
