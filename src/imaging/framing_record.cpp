@@ -230,8 +230,7 @@ FramedFromSource frame_from_source(const FramingRecord& record, QSize size, int6
         return {std::nullopt, QStringLiteral("the recorded part lies outside the photo %1").arg(record.source)};
     if (!whole)
         reader.setClipRect(decoded_part);
-    constexpr int64_t bytes_per_megabyte = 1024 * 1024;
-    reader.setAllocationLimit(static_cast<int>((pixel_limit * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
+    QImageReader::setAllocationLimit(ImageComponent::qt_allocation_limit_mb);
     QImage decoded;
     if (!reader.read(&decoded))
         return {std::nullopt, QStringLiteral("the photo %1 cannot be read: %2").arg(record.source, reader.errorString())};

@@ -168,10 +168,8 @@ ImageResult ImageComponent::ReadHeader(const QString& path, PictureHeader& heade
 ImageResult ImageComponent::decode_from(QImageReader& reader, int reduction)
 {
     // Qt's own allocation limit (128 MB) would refuse photos of some 34
-    // megapixels with no word of why; the pixel limit is the one that holds, and
-    // this one only covers it for pictures of 64 bits a pixel.
-    constexpr int64_t bytes_per_megabyte = 1024 * 1024;
-    reader.setAllocationLimit(static_cast<int>((pixel_limit_ * 8 + bytes_per_megabyte - 1) / bytes_per_megabyte));
+    // megapixels with no word of why; the pixel limit is the one that holds.
+    QImageReader::setAllocationLimit(qt_allocation_limit_mb);
     if (ImageResult failed = prepare_reader(reader))
         return failed;
     const QSize size = reader.size();

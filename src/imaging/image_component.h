@@ -42,6 +42,12 @@ public:
     // file cannot claim gigabytes of memory.
     static constexpr int64_t max_pixels = 100'000'000;
     static constexpr int default_jpeg_quality = 90;
+    // Qt's allocation limit, in megabytes, for pictures of up to max_pixels at
+    // 64 bits a pixel. Qt keeps one limit for the whole process, so every
+    // reader sets this same one: a lower one set for one component would
+    // refuse another thread's pictures. Each component's own pixel limit is
+    // held from the header and after decoding.
+    static constexpr int qt_allocation_limit_mb = static_cast<int>((max_pixels * 8 + (1 << 20) - 1) / (1 << 20));
 
     // A lower limit for uses that need less, such as drawing a cover.
     explicit ImageComponent(int64_t pixel_limit = max_pixels) : pixel_limit_(pixel_limit) {}

@@ -21,7 +21,6 @@
 #include "widgets/shortcuts.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -33,7 +32,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QUrl>
 #include <cstdlib>
 
 namespace tarvelo {
@@ -197,6 +195,7 @@ void PicForm::create_controls()
     set_tag(savedto_, QStringLiteral("השער נשמר בשם %1"));
     openfolder_ = make_button(savedframe_, "openfolder", QStringLiteral("פתח את התיקייה"), twips_rect(0, 1140, 2040, 480));
     openfolder_->setToolTip(QStringLiteral("הצג את התיקייה של הקובץ השמור"));
+    set_tag(openfolder_, QStringLiteral("לא ניתן לפתוח את התיקייה %1: אין במחשב תוכנה שמציגה תיקיות."));
     connect(openfolder_, &QPushButton::clicked, this, &PicForm::openfolder_Click);
     savedframe_->hide();
 
@@ -362,7 +361,10 @@ void PicForm::show_saved_file(const QString& path)
 
 void PicForm::openfolder_Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(saved_file_).absolutePath()));
+    const QString folder = QFileInfo(saved_file_).absolutePath();
+    if (!dialogs().show_folder(folder))
+        dialogs().message(this, tag(openfolder_).arg(QDir::toNativeSeparators(folder)), windowTitle(),
+                          MessageIcon::warning);
 }
 
 void PicForm::printo_Click()

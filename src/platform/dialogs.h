@@ -48,6 +48,8 @@ public:
     virtual std::optional<FontDescription> font(QWidget* parent, const FontDescription& initial) = 0;
     // Lets the user set the printer up; false when cancelled.
     virtual bool printer(QWidget* parent, QPrinter& printer) = 0;
+    // Shows `folder` in the desktop's file manager; false when nothing can.
+    virtual bool show_folder(const QString& folder) = 0;
 };
 
 // The dialogs in use: the Qt ones unless a test has installed others.

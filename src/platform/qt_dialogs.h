@@ -15,6 +15,7 @@ public:
     std::optional<int32_t> colour(QWidget* parent, int32_t initial, bool full_panel) override;
     std::optional<FontDescription> font(QWidget* parent, const FontDescription& initial) override;
     bool printer(QWidget* parent, QPrinter& printer) override;
+    bool show_folder(const QString& folder) override;
 };
 
 // "Pictures|*.jpg;*.png|All|*.*" as Qt's "Pictures (*.jpg *.png);;All (*.*)".

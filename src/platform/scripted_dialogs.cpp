@@ -68,6 +68,12 @@ bool ScriptedDialogs::printer(QWidget*, QPrinter& printer)
     return set_up && set_up(printer);
 }
 
+bool ScriptedDialogs::show_folder(const QString& folder)
+{
+    calls.push_back({"show_folder", folder, {}, MessageIcon::none, false, {}, {}, {}});
+    return next_answer(show_folder_answers, false, unanswered);
+}
+
 std::vector<ScriptedDialogs::Call> ScriptedDialogs::calls_of(const QString& kind) const
 {
     std::vector<Call> found;

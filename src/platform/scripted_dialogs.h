@@ -12,8 +12,8 @@ namespace tarvelo {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Call {
-        QString kind;  // "question", "save_question", "message", "open_file", "save_file", "colour", "font", "printer"
-        QString text;  // the message text, or the filter
+        QString kind;  // "question", "save_question", "message", "open_file", "save_file", "colour", "font", "printer", "show_folder"
+        QString text;  // the message text, the filter, or the folder shown
         QString title;
         MessageIcon icon = MessageIcon::none;
         bool right_to_left = false;
@@ -31,6 +31,8 @@ public:
     std::deque<std::optional<FontDescription>> font_answers;
     // Sets the printer up (for example to print to a PDF file); false cancels.
     std::deque<std::function<bool(QPrinter&)>> printer_answers;
+    // Whether the file manager showed the folder; none left: it could not.
+    std::deque<bool> show_folder_answers;
 
     std::vector<Call> calls;
     int unanswered = 0;
@@ -45,6 +47,7 @@ public:
     std::optional<int32_t> colour(QWidget* parent, int32_t initial, bool full_panel) override;
     std::optional<FontDescription> font(QWidget* parent, const FontDescription& initial) override;
     bool printer(QWidget* parent, QPrinter& printer) override;
+    bool show_folder(const QString& folder) override;
 
     // The calls of one kind, in order.
     std::vector<Call> calls_of(const QString& kind) const;

@@ -1,6 +1,7 @@
 #include "imaging/image_component.h"
 #include "support/test_files.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -241,3 +242,22 @@ TEST(ImageComponent, AdjustmentsAndReset)
 }
 
 }  // namespace
+
+// Qt keeps one allocation limit for the whole process: a component with a
+// small pixel limit must not lower it under a picture another thread reads.
+TEST(ImageComponent, ASmallPixelLimitLeavesOtherReadersTheirPictures)
+{
+    QByteArray small;
+    QBuffer small_buffer(&small);
+    small_buffer.open(QIODevice::WriteOnly);
+    filled(2, 2, key_rgb).save(&small_buffer, "PNG");
+    ImageComponent tiny(4);
+    ASSERT_FALSE(tiny.LoadBytes(small).has_value());
+
+    QTemporaryDir folder;
+    const QString large = folder.filePath("large.png");
+    ASSERT_TRUE(filled(2000, 2000, key_rgb).save(large));
+    QImageReader reader(large);
+    QImage read;
+    EXPECT_TRUE(reader.read(&read)) << reader.errorString().toStdString();
+}

@@ -211,3 +211,20 @@ TEST_F(SaveCoverFixture, TheNextSaveStartsWhereTheLastWentInItsTypeAndResolution
     EXPECT_NE(scripted.calls_of("save_file").back().start, folder.path());
     EXPECT_FALSE(scripted.calls_of("save_file").back().start.isEmpty());
 }
+
+// "Open folder" shows the saved file's folder; where nothing can, it says so.
+TEST_F(SaveCoverFixture, OpenFolderShowsTheSavedFilesFolderOrSaysItCannot)
+{
+    draw_cover(1500, 3000);
+    save_through_the_window("cover.png");
+    scripted.show_folder_answers = {true, false};
+    control<QPushButton>("openfolder").click();
+    control<QPushButton>("openfolder").click();
+    const auto shown = scripted.calls_of("show_folder");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, folder.path());
+    const auto messages = scripted.calls_of("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(folder.path()))) << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].icon, MessageIcon::warning);
+}

@@ -12,6 +12,11 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests, as ctest does before every run, loads no Qt plugin
+    // (a library unloaded at exit can leave the leak checker a block it cannot
+    // place, and a failed listing stops the whole run).
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir workspace;

@@ -21,6 +21,11 @@ extern "C" const char* __lsan_default_suppressions()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests, as ctest does before every run, starts no engine: a
+    // library it unloads at exit can leave the leak checker a block it cannot
+    // place, which fails the listing and with it the whole run.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     tarvelo::prepare_web_engine();
