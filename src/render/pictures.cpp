@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelo {
 namespace {
@@ -164,11 +165,17 @@ void note_screen_picture(CoverHost& host, const QString& name, const QString& wh
     host.note(QStringLiteral("%1 is drawn from its framed picture: %2").arg(name, why));
 }
 
-// The placeholder to turn: drawn at the frame's size, or for a frame too
-// large to be made whole, at a fixed size stretched over it like a picture.
-QSize placeholder_size(const PictureArea& area)
+// The placeholder to turn: drawn at the frame's size on the screen, as a
+// framed picture is (finer drawings then embed and turn no more pixels than
+// the screen's), or for a frame too large to be made whole, at a fixed size
+// stretched over it like a picture.
+QSize placeholder_size(const Surface& surface, const PictureArea& area)
 {
-    return area.whole ? area.area.size() : QSize(1200, 900);
+    if (!area.whole)
+        return QSize(1200, 900);
+    const double scale = std::max(1.0, surface.screen_pixel_scale());
+    return QSize(std::max(1, int(std::lround(area.area.width() / scale))),
+                 std::max(1, int(std::lround(area.area.height() / scale))));
 }
 
 // A store value with a folder part is a path of its own, relative ones from
@@ -240,7 +247,7 @@ std::optional<RecordError> draw_picture(RenderContext& context)
         }
         // A file that is not a picture (or one too large) is shown as a missing one.
         if (placeholder || image.LoadFile(path))
-            (void)image.LoadFromPicture(placeholder_picture(placeholder_size(area)));
+            (void)image.LoadFromPicture(placeholder_picture(placeholder_size(surface, area)));
         const QSize own(image.ImageWidth(), image.ImageHeight());
         return frame_picture(image, angle, area, framed_size(surface, area, own));
     });
