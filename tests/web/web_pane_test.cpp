@@ -212,6 +212,9 @@ TEST_F(WebPaneTest, HelpThatCannotBeReachedShowsTheShippedHelpPage)
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/help/Hebrew.html", shipped));
     open_window();
     ASSERT_TRUE(wait_until([this] { return browser != nullptr && on_start_page(); }));
+    // The start's own query to the site has failed: the engine's network side
+    // is up, which can take seconds on a loaded machine.
+    ASSERT_TRUE(await_visibility("stat2", "visible"));
     window->nav(3)->click();
     EXPECT_TRUE(wait_until([&] { return web_address() == QUrl::fromLocalFile(shipped); }))
         << web_address().toString().toStdString();
