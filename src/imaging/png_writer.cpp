@@ -37,15 +37,19 @@ struct Band {
 // repeats, small enough that a cover splits across the cores.
 constexpr qsizetype band_bytes = 256 * 1024;
 
+// The width is read once: the bytes written could alias the picture's, so
+// the compiler would otherwise ask the picture again for every pixel.
 void put_row(const QImage& picture, int y, bool alpha, unsigned char* out)
 {
     const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = 0; x < picture.width(); ++x) {
-        *out++ = static_cast<unsigned char>(qRed(pixel[x]));
-        *out++ = static_cast<unsigned char>(qGreen(pixel[x]));
-        *out++ = static_cast<unsigned char>(qBlue(pixel[x]));
+    const QRgb* const end = pixel + picture.width();
+    for (; pixel != end; ++pixel) {
+        const QRgb value = *pixel;
+        *out++ = static_cast<unsigned char>(qRed(value));
+        *out++ = static_cast<unsigned char>(qGreen(value));
+        *out++ = static_cast<unsigned char>(qBlue(value));
         if (alpha)
-            *out++ = static_cast<unsigned char>(qAlpha(pixel[x]));
+            *out++ = static_cast<unsigned char>(qAlpha(value));
     }
 }
 

@@ -209,6 +209,11 @@ std::optional<RecordError> draw_picture(RenderContext& context)
     if (area.area.isEmpty())
         return std::nullopt;
     const QRect& box = area.area;
+    if (placeholder && angle == 0) {
+        // As shapes, so it is sharp at any resolution and stays small in a PDF.
+        surface.draw_placeholder(area.box.translated(box.topLeft()), box);
+        return std::nullopt;
+    }
     const SourceFraming framing = placeholder ? SourceFraming{} : source_framing(surface, name, path);
     if (!framing.unusable.isEmpty())
         note_screen_picture(host, name, framing.unusable);
@@ -225,8 +230,6 @@ std::optional<RecordError> draw_picture(RenderContext& context)
                    .arg(area.box.width())
                    .arg(area.box.height());
     const QImage& framed = context.app.framed_pictures.get(key, [&] {
-        if (placeholder && angle == 0)
-            return placeholder_picture(area.area.size(), area.box);
         ImageComponent image(max_cover_picture_pixels);
         if (framing.record && area.whole) {
             const QSize size = framed_size(surface, area, recorded_part_size(*framing.record));

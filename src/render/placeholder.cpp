@@ -57,14 +57,14 @@ void draw_placeholder(QPainter& painter, const QRectF& box)
     painter.restore();
 }
 
-QImage placeholder_picture(QSize size, const QRectF& box)
+QImage placeholder_picture(QSize size)
 {
     QImage picture(size, QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    draw_placeholder(painter, box.isEmpty() ? QRectF(picture.rect()) : box);
+    draw_placeholder(painter, QRectF(picture.rect()));
     return picture;
 }
 

@@ -13,8 +13,7 @@ namespace tarvelo {
 // The sign stretched over `box`, in the painter's coordinates.
 void draw_placeholder(QPainter& painter, const QRectF& box);
 
-// A picture of `size` pixels showing the sign stretched over `box` (the whole
-// picture by default).
-QImage placeholder_picture(QSize size, const QRectF& box = QRectF());
+// A picture of `size` pixels showing the sign, for a frame that is turned.
+QImage placeholder_picture(QSize size);
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "render/surface.h"
 
 #include "model/conversions.h"
+#include "render/placeholder.h"
 #include "render/polygon_clip.h"
 #include "render/transparent_blt.h"
 
@@ -233,6 +234,14 @@ void Surface::draw_picture_at(const QImage& picture, QPoint corner, double scale
         paint([&](QPainter& painter) { painter.drawImage(corner, picture); });
     else
         draw_stretched(picture, QRect(corner, (QSizeF(picture.size()) * scale).toSize()));
+}
+
+void Surface::draw_placeholder(const QRectF& box, const QRect& clip)
+{
+    paint([&](QPainter& painter) {
+        painter.setClipRect(clip);
+        tarvelo::draw_placeholder(painter, box);
+    });
 }
 
 void Surface::draw_masked(const QImage& picture, QPoint corner, int32_t tint, double scale)

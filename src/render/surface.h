@@ -120,6 +120,8 @@ public:
     void draw_stretched(const QImage& picture, const QRect& box);
     void draw_picture_at(const QImage& picture, QPoint corner, double scale);
     void draw_masked(const QImage& picture, QPoint corner, int32_t tint, double scale);
+    // The empty-frame sign stretched over `box`, drawn as shapes within `clip`.
+    void draw_placeholder(const QRectF& box, const QRect& clip);
 
 
 private:

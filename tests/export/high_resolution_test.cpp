@@ -204,7 +204,10 @@ TEST(CoverPdf, PicturesAreEmbeddedAtTheirOwnResolution)
     PlainCover cover("<style fillcolor='16777215' fillstyle='0' borderwidth='1'/>");
     const std::string frames = "<object num='2' objtype='picture'><objdim left='0' top='0' width='1800' "
                                "height='1350' angel='0'/></object><object num='3' objtype='picture'><objdim "
-                               "left='0' top='0' width='1800' height='1350' angel='20'/></object>";
+                               "left='0' top='0' width='1800' height='1350' angel='20'/></object>"
+                               // Empty: its sign is shapes, no picture of the page's resolution.
+                               "<object num='4' objtype='picture'><objdim left='0' top='0' width='1800' "
+                               "height='1350' angel='0'/></object>";
     pugi::xml_document objects;
     ASSERT_TRUE(objects.load_string(frames.c_str()));
     for (pugi::xml_node object : objects.children())

@@ -155,6 +155,28 @@ TEST(ImageComponent, RefusesADecompressionBombButLoadsALargePhoto)
     EXPECT_EQ(image.ImageWidth(), 0);
 }
 
+// Qt's allocation limit is shared by every reader of the process: a
+// component with a small pixel limit must not leave it small for the others.
+TEST(ImageComponent, ASmallPixelLimitHoldsForItsComponentAlone)
+{
+    const auto png_of = [](int side) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        filled(side, side, qRgb(9, 9, 9)).save(&buffer, "PNG");
+        return bytes;
+    };
+    ImageComponent small(4);
+    EXPECT_FALSE(small.LoadBytes(png_of(2)));
+    EXPECT_TRUE(small.LoadBytes(png_of(3)));
+
+    const QByteArray large = png_of(1200);  // some 5 MB decoded
+    EXPECT_FALSE(QImage::fromData(large).isNull());
+    ImageComponent image;
+    EXPECT_FALSE(image.LoadBytes(large));
+    EXPECT_EQ(image.ImageWidth(), 1200);
+}
+
 TEST(ImageComponent, RotatedPictureHasNoFringeOfTheFillColour)
 {
     ImageComponent image;

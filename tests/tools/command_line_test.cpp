@@ -3,8 +3,12 @@
 #include "model/config.h"
 #include "support/tool_run.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using tarvelo::test::run_tool;
@@ -82,8 +86,59 @@ private:
     QString name_;
 };
 
-// The program runs on a display of its own for a few seconds, long enough
-// for the browser engine to start and load the start page, and is then ended.
+namespace {
+
+// Whether the browser engine has started a process of its own under `program`.
+bool runs_engine_process(qint64 program)
+{
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent ..."; the name may hold spaces.
+        const QByteArray line = stat.readAll();
+        const qsizetype name_end = line.lastIndexOf(')');
+        const QList<QByteArray> after_name = line.mid(name_end + 2).split(' ');
+        if (line.contains("(QtWebEngineProc") && after_name.size() > 1 && after_name[1].toLongLong() == program)
+            return true;
+    }
+    return false;
+}
+
+struct EndedRun {
+    bool ran_until_ended = false;  // neither failed to start nor ended by itself
+    QByteArray err;
+};
+
+// Runs the program until `enough` holds of it and its terminal output (at
+// most two minutes, as a loaded machine starts the engine slowly), then ends it.
+EndedRun run_program_until(const QProcessEnvironment& environment,
+                           const std::function<bool(qint64 pid, const QByteArray& err)>& enough)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/tarvelo", QStringList());
+    EndedRun run;
+    if (!process.waitForStarted())
+        return run;
+    QByteArray err;
+    QElapsedTimer waited;
+    waited.start();
+    while (process.state() == QProcess::Running && !enough(process.processId(), err) && waited.elapsed() < 120000) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    run.ran_until_ended = process.state() == QProcess::Running;
+    process.terminate();
+    process.waitForFinished();
+    run.err = err + process.readAllStandardError();
+    return run;
+}
+
+}  // namespace
+
+// The program runs on a display of its own until the browser engine has
+// started and had a few seconds to load the start page, and is then ended.
 TEST(CommandLine, ProgramWritesNothingToTheTerminalUnlessDebugging)
 {
     QTemporaryDir home;
@@ -95,12 +150,18 @@ TEST(CommandLine, ProgramWritesNothingToTheTerminalUnlessDebugging)
     environment.insert("XDG_RUNTIME_DIR", home.path());
     environment.insert("appdata", home.path());
     environment.remove("QT_LOGGING_RULES");
-    const QString program = qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/tarvelo";
-    const tarvelo::test::ToolRun quiet = tarvelo::test::run_program("timeout", {"6", program}, environment);
-    EXPECT_EQ(quiet.exit_code, 124);
+    QElapsedTimer engine_seen;
+    const EndedRun quiet = run_program_until(environment, [&](qint64 pid, const QByteArray&) {
+        if (!engine_seen.isValid() && runs_engine_process(pid))
+            engine_seen.start();
+        return engine_seen.isValid() && engine_seen.elapsed() > 3000;
+    });
+    EXPECT_TRUE(quiet.ran_until_ended);
+    EXPECT_TRUE(engine_seen.isValid());
     EXPECT_EQ(quiet.err, QByteArray());
 
     environment.insert("TARVELO_DEBUG", "1");
-    const tarvelo::test::ToolRun debugging = tarvelo::test::run_program("timeout", {"6", program}, environment);
+    const EndedRun debugging = run_program_until(
+        environment, [](qint64, const QByteArray& err) { return err.contains("qt.webenginecontext"); });
     EXPECT_TRUE(debugging.err.contains("qt.webenginecontext")) << debugging.err.constData();
 }

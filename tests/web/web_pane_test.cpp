@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMutex>
 #include <QTimer>
 #include <QPushButton>
 #include <QTest>
@@ -26,7 +27,8 @@
 namespace tarvelo::test {
 namespace {
 
-constexpr int wait_ms = 10000;
+// Generous: a loaded machine starts the engine and its pages slowly.
+constexpr int wait_ms = 60000;
 
 // Runs the event loop until `done` holds, for at most `timeout_ms`. The
 // browser engine's work runs only in a real event loop, not in the short
@@ -95,13 +97,18 @@ public:
                                                  .toUtf8());
     }
 
-    // Opens the window and waits for its start page.
+    // Opens the window and waits for its start page to have loaded (which of
+    // its status blocks shows depends on how soon the query answers).
     void open_web_window()
     {
         open_window();
         ASSERT_TRUE(wait_until([this] { return browser != nullptr; }));
         ASSERT_TRUE(wait_until([this] { return on_start_page(); }));
-        ASSERT_TRUE(await_visibility("stat1", "visible"));
+        ASSERT_TRUE(wait_until([this] {
+            return run_script(browser->web_view()->page(),
+                              "document.readyState==='complete'&&document.getElementById('stat1')!==null")
+                .toBool();
+        }));
     }
 
     QUrl web_address() const { return browser->web_view()->url(); }
@@ -210,8 +217,9 @@ TEST_F(WebPaneTest, HelpThatCannotBeReachedShowsTheShippedHelpPage)
     const QString shipped = program + "/help/Hebrew.html";
     QDir().mkpath(program + "/help");
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/help/Hebrew.html", shipped));
-    open_window();
-    ASSERT_TRUE(wait_until([this] { return browser != nullptr && on_start_page(); }));
+    // Asked for while the start page still loads, the engine may drop the
+    // help's address.
+    open_web_window();
     // The start's own query to the site has failed: the engine's network side
     // is up, which can take seconds on a loaded machine.
     ASSERT_TRUE(await_visibility("stat2", "visible"));
@@ -222,19 +230,29 @@ TEST_F(WebPaneTest, HelpThatCannotBeReachedShowsTheShippedHelpPage)
         return run_script(browser->web_view()->page(), "document.body.innerText").toString().contains("Ctrl+Shift+S");
     }));
 
+    // Messages come from the engine's threads too.
+    static QMutex guard;
     static QStringList warnings;
+    const auto help_warnings = [] {
+        const QMutexLocker locker(&guard);
+        return warnings.filter("help page");
+    };
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        const QMutexLocker locker(&guard);
         if (type == QtWarningMsg)
             warnings << text;
     });
     QFile::remove(shipped);
     window->nav(3)->click();
     EXPECT_TRUE(wait_until([&] { return web_address() == QUrl(down + "product/?FAQ"); }));
+    // The line comes once the engine has given up on the site; a second one
+    // or another page would follow it closely.
+    EXPECT_TRUE(wait_until([&] { return !help_warnings().isEmpty(); }));
     wait_until([] { return false; }, 500);
     qInstallMessageHandler(previous);
     EXPECT_EQ(web_address(), QUrl(down + "product/?FAQ"));
-    EXPECT_EQ(warnings.filter("help page").size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_EQ(help_warnings().size(), 1) << warnings.join('\n').toStdString();
 }
 
 // Turned off in the settings, the start asks nothing of any site and the
@@ -287,8 +305,9 @@ TEST_F(WebPaneTest, ANamedPageReplacesTheStartPageAndHomeRunsTheWholeStartAgain)
     const QString query = "/product/verlmn.php?curver=2.07";
     server.pages[query] = {200, version_page(server.base() + "news.html"), "max-age=3600"};
     server.pages["/news.html"] = {200, "<html><head><title>News</title></head><body>News</body></html>", {}};
-    open_web_window();
-    ASSERT_TRUE(wait_until([&] { return web_address() == QUrl(server.base() + "news.html"); }));
+    // The named page may replace the start page before it has been looked at.
+    open_window();
+    ASSERT_TRUE(wait_until([&] { return browser && web_address() == QUrl(server.base() + "news.html"); }));
     EXPECT_FALSE(timer().active());
     EXPECT_FALSE(server.requests_for(query).front().headers.contains("pragma"));
 
@@ -301,7 +320,9 @@ TEST_F(WebPaneTest, ANamedPageReplacesTheStartPageAndHomeRunsTheWholeStartAgain)
     // The finished query's cached copy was dropped, so this one went to the network.
     EXPECT_EQ(server.requests_for(query).back().headers.value("pragma"), "no-cache");
 
-    // Back and forward walk the pane's history.
+    // Back and forward walk the pane's history, once the start page is in it:
+    // while it loads, back would leave the page before the named one.
+    ASSERT_TRUE(await_visibility("stat1", "visible"));
     window->nav(1)->click();
     ASSERT_TRUE(wait_until([&] { return web_address() == QUrl(server.base() + "news.html"); }));
     window->nav(2)->click();
