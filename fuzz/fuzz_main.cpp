@@ -6,8 +6,11 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Widgets, for the language target.
-    static QApplication application(*argc, *argv);
+    // Widgets, for the language target. Never destroyed: libFuzzer ends
+    // through exit(), where Qt's clean-up routines would run after the
+    // statics they use (the drawing's fonts among them) are gone.
+    static const QApplication* const application = new QApplication(*argc, *argv);
+    (void)application;
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "model/document_store.h"
 
+#include "model/text_encoding.h"
 #include "model/version_content.h"
 #include "model/xml_file.h"
 
@@ -34,13 +35,24 @@ std::string obj_predicate(int object_num)
     return "[@obj='" + std::to_string(object_num) + "']";
 }
 
+// A name as a message shows it: a long one is cut, with an ellipsis.
+QString shown_name(std::string_view name)
+{
+    constexpr qsizetype shown = 60;
+    QString text = utf8_prefix(name, shown + 1);
+    if (text.size() > shown)
+        text = text.left(shown) + QChar(0x2026);
+    return text;
+}
+
 // A name outside XML's rules that the store's own reader took from a file
 // (`a×b`) is read back the same, so saving it keeps the entry and its
 // versions as the file had them.
 bool reads_back(std::string_view name)
 {
     pugi::xml_document doc;
-    const std::string text = "<" + std::string(name) + "/>";
+    std::string text = "<";
+    text.append(name).append("/>");
     return doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) &&
            std::string_view(doc.document_element().name()) == name;
 }
@@ -49,6 +61,8 @@ bool reads_back(std::string_view name)
 
 bool is_valid_xml_name(std::string_view name)
 {
+    if (name.size() > max_template_id_bytes)
+        return false;
     const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (text.isEmpty() || text.toUtf8() != QByteArray(name.data(), static_cast<qsizetype>(name.size())))
         return false;
@@ -95,9 +109,9 @@ StoreLoadResult load_store(AppState& app, const std::string& template_id)
     if (!is_valid_xml_name(template_id)) {
         if (!loaded)
             load_xml_string(app.textdata_doc, split_tags_into_lines("<data></data>"), true);
-        return {false, QStringLiteral("The template id \"%1\" is not a valid XML name, so no content can be kept "
-                                      "for this template.")
-                           .arg(QString::fromStdString(template_id))};
+        return {false, QStringLiteral("The template id \"%1\" is not a valid XML name of at most 255 bytes, so no "
+                                      "content can be kept for this template.")
+                           .arg(shown_name(template_id))};
     }
     if (!loaded)
         load_xml_string(app.textdata_doc, store_seed(template_id), true);
@@ -118,7 +132,7 @@ StoreSaveResult save_store(AppState& app)
     for (pugi::xml_node entry : app.textdata_doc.child("data").children())
         if (entry.type() == pugi::node_element && !is_valid_xml_name(entry.name()) && !reads_back(entry.name()))
             return {false, QStringLiteral("The store holds an invalid element name \"%1\".")
-                               .arg(QString::fromUtf8(entry.name()))};
+                               .arg(shown_name(entry.name()))};
     if (app.textdata_unreadable) {
         const XmlSaveResult kept = keep_unreadable_aside(app.textdata_path);
         if (!kept.ok)

@@ -11,7 +11,9 @@
 
 namespace tarvelo {
 
-// A template id becomes an element name, so it has to be a valid XML name.
+// A template id becomes an element name, so it has to be a valid XML name,
+// and (to name a file too) at most this many bytes long.
+inline constexpr std::size_t max_template_id_bytes = 255;
 bool is_valid_xml_name(std::string_view name);
 
 // Appends `count` elements `name` to parent, each followed by a CR LF text node.

@@ -6,6 +6,10 @@
 
 namespace tarvelo {
 
+// A face name has at most this many characters, as a GDI font's
+// lfFaceName; the rest of a longer one names no font.
+inline constexpr qsizetype max_face_name_length = 31;
+
 struct FontDescription {
     QString face;
     double size_points = 0;

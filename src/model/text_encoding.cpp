@@ -47,4 +47,17 @@ std::optional<std::string> convert_to_utf8(const QByteArray& bytes, const std::s
     return out;
 }
 
+QString utf8_prefix(std::string_view text, qsizetype max_units)
+{
+    // A UTF-16 unit takes at most three bytes of UTF-8.
+    const auto bytes = std::min<std::size_t>(text.size(), static_cast<std::size_t>(max_units) * 3);
+    QString prefix = QString::fromUtf8(text.data(), static_cast<qsizetype>(bytes));
+    if (prefix.size() > max_units) {
+        prefix.truncate(max_units);
+        if (prefix.back().isHighSurrogate())
+            prefix.chop(1);
+    }
+    return prefix;
+}
+
 }  // namespace tarvelo

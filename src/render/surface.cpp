@@ -253,7 +253,7 @@ void Surface::draw_masked(const QImage& picture, QPoint corner, int32_t tint, do
     if (scale == 1 && !page_)
         TransparentBlt(image_, picture, corner.x(), corner.y(), tint);
     else
-        draw_picture_at(masked_picture(picture, tint), corner, scale);
+        draw_picture_at(masked_.get(picture, tint), corner, scale);
 }
 
 std::optional<int32_t> Surface::font_height(double size_points) const

@@ -9,6 +9,7 @@
 #include "model/font_description.h"
 #include "render/gdi_font.h"
 #include "render/large_text_cache.h"
+#include "render/masked_pictures.h"
 
 #include <QColor>
 #include <QImage>
@@ -135,6 +136,7 @@ private:
     QImage image_;
     QPainter* page_ = nullptr;
     LargeTextCache large_text_;
+    MaskedPictures masked_;
 };
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 
 #include "model/conversions.h"
 #include "model/document_store.h"
+#include "model/text_encoding.h"
 #include "render/lines.h"
 #include "render/shapes.h"
 #include "render/vertical_layout.h"
@@ -29,7 +30,7 @@ void read_line(pugi::xml_node line, LineValues& values)
     if (auto colour = to_int32(line.attribute("fontcolor").value()))
         values.style.colour = *colour;
     if (pugi::xml_attribute face = line.attribute("font"))
-        values.style.font.face = QString::fromUtf8(face.value());
+        values.style.font.face = utf8_prefix(face.value(), max_face_name_length);
     if (auto size = to_double(line.attribute("fontsize").value()))
         values.style.font.size_points = *size;
     if (pugi::xml_attribute style_word = line.attribute("fstyle"))
@@ -40,7 +41,7 @@ void read_line(pugi::xml_node line, LineValues& values)
         values.align = QString::fromUtf8(align.value());
     if (auto angle = to_double(line.attribute("angel").value()))
         values.angle = *angle;
-    values.words = QString::fromUtf8(line.text().get());
+    values.words = utf8_prefix(line.text().get(), max_drawn_line_length);
 
     bool bold = false;
     bool italic = false;

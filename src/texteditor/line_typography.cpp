@@ -1,6 +1,8 @@
 #include "texteditor/line_typography.h"
 
 #include "model/conversions.h"
+#include "model/font_description.h"
+#include "model/text_encoding.h"
 
 namespace tarvelo {
 
@@ -9,7 +11,7 @@ void read_typography(pugi::xml_node line, LineTypography& typography)
     if (auto colour = to_int32(line.attribute("fontcolor").value()))
         typography.colour = *colour;
     if (pugi::xml_attribute face = line.attribute("font"))
-        typography.face = QString::fromUtf8(face.value());
+        typography.face = utf8_prefix(face.value(), max_face_name_length);
     if (auto size = to_double(line.attribute("fontsize").value()))
         typography.size = *size;
     if (auto charset = to_int16(line.attribute("charset").value()))

@@ -7,6 +7,7 @@
 #include "widgets/form_services.h"
 #include "widgets/language_file.h"
 #include "widgets/language_keys.h"
+#include "widgets/screen_fit.h"
 #include "widgets/shortcuts.h"
 
 #include <QWidget>
@@ -43,6 +44,23 @@ void apply_entry(QWidget& form, const QString& entry)
         set_control_property(*key->control, "Left", "100");
 }
 
+// A language file may move and size a window, but the window stays at least
+// its designed size, at most the room on its screen, and on the screen.
+void keep_window_on_screen(QWidget& form, QSize design)
+{
+    const QSize room = room_on_screen(form);
+    QSize size = form.size();
+    if (!room.isEmpty())
+        size = size.boundedTo(room);
+    size = size.expandedTo(design);
+    if (size != form.size()) {
+        if (form.minimumSize() == form.maximumSize())
+            form.setFixedSize(size);
+        form.resize(size);
+    }
+    keep_on_screen(form);
+}
+
 }  // namespace
 
 void apply_language(QWidget& form, AppState& app)
@@ -51,12 +69,15 @@ void apply_language(QWidget& form, AppState& app)
     if (path.isEmpty())
         app.interface_lang = QStringLiteral("hebrew");
     if (app.interface_lang != QLatin1String("hebrew")) {
+        const QSize design = form.size();
         const QStringList entries = read_language_file_section(path, form.objectName());
         // Only the controls a file names turn to read from the left.
         if (!entries.isEmpty())
             pin_layout_directions(form);
         for (const QString& entry : entries)
             apply_entry(form, entry);
+        if (form.isWindow() && !entries.isEmpty())
+            keep_window_on_screen(form, design);
     }
     show_shortcuts_in_tooltips(form);
     name_controls_for_accessibility(form);

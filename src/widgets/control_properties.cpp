@@ -1,6 +1,7 @@
 #include "widgets/control_properties.h"
 
 #include "model/conversions.h"
+#include "platform/screen.h"
 #include "widgets/form_controls.h"
 #include "widgets/form_scale.h"
 #include "widgets/tag.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <algorithm>
 #include <array>
 
 namespace tarvelo {
@@ -170,6 +172,15 @@ bool set_right_to_left(QObject& target, const QString& value)
     return true;
 }
 
+QRect within_screen_reach(const QRect& geometry, const QSize& screen)
+{
+    if (screen.isEmpty())
+        return geometry;
+    return {std::clamp(geometry.left(), -screen.width(), screen.width()),
+            std::clamp(geometry.top(), -screen.height(), screen.height()),
+            std::min(geometry.width(), screen.width()), std::min(geometry.height(), screen.height())};
+}
+
 // Positions and sizes: design twips, stretched as the window was.
 enum class Edge { left, top, width, height };
 
@@ -191,6 +202,11 @@ bool set_position(QObject& target, const QString& value)
     case Edge::width: geometry.setWidth(pixels); break;
     case Edge::height: geometry.setHeight(pixels); break;
     }
+    // A control stays within a screen's reach of its window's corner, so no
+    // language file makes one that takes gigabytes to lay out and paint; a
+    // window is kept on the screen once its whole section is applied.
+    if (!widget.isWindow())
+        geometry = within_screen_reach(geometry, screen_size(widget));
     if (widget.isWindow()) {
         if (widget.minimumSize() == widget.maximumSize())
             widget.setFixedSize(geometry.size());

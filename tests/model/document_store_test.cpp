@@ -268,6 +268,13 @@ TEST_F(StoreFixture, InvalidTemplateIdKeepsNoContentAndNeverWritesABadFile)
         EXPECT_FALSE(is_valid_xml_name(id)) << id;
     for (const char* id : {"cover", "_x", "שער", "a-b.c", "n1"})
         EXPECT_TRUE(is_valid_xml_name(id)) << id;
+
+    // An id too long to name a file either; the message shows only its start.
+    EXPECT_TRUE(is_valid_xml_name(std::string(max_template_id_bytes, 'x')));
+    const std::string long_id(10 * 1000 * 1000, 'x');
+    const StoreLoadResult long_result = load_store(app, long_id);
+    EXPECT_FALSE(long_result.ok);
+    EXPECT_LT(long_result.error.size(), 300);
 }
 
 TEST_F(StoreFixture, AnEntryTheReaderTookIsSavedBackWithItsVersions)

@@ -16,3 +16,22 @@ TEST(TextEncoding, AWindows1255TextKeepsTheLetterItEndsWith)
 
 }  // namespace
 }  // namespace tarvelo::test
+
+TEST(TextEncoding, AUtf8PrefixNeverEndsInHalfACharacter)
+{
+    struct Case {
+        const char* text;
+        qsizetype max_units;
+        QString prefix;
+    };
+    const Case cases[] = {
+        {"headline", 4, "head"},
+        {"head", 31, "head"},
+        {"שלום עולם", 4, QStringLiteral("שלום")},
+        {"ab\xF0\x9F\x98\x80" "cd", 3, "ab"},  // no lone half of the emoji
+        {"ab\xF0\x9F\x98\x80" "cd", 4, QStringLiteral("ab\U0001F600")},
+        {"", 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tarvelo::utf8_prefix(c.text, c.max_units), c.prefix) << c.text << " " << c.max_units;
+}

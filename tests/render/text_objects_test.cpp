@@ -1,8 +1,10 @@
 #include "drawing_fixture.h"
 #include "model/document_store.h"
+#include "model/font_description.h"
 #include "render/text_objects.h"
 #include "render/vertical_layout.h"
 
+#include <cstring>
 #include <string>
 
 using namespace tarvelo;
@@ -162,4 +164,27 @@ TEST_F(TextDrawing, FullLinesStartAtTheBoxTopAndLeaveTheLayoutAlone)
     EXPECT_TRUE(inked(20, 20, 100, 100));    // the paragraph from the box's top
     EXPECT_TRUE(inked(200, 20, 220, 40));    // the next line at texttop, right-aligned
     EXPECT_FALSE(inked(100, 40, 220, 200));  // not pushed down by the paragraph's size
+}
+
+TEST_F(TextDrawing, LongLinesAreDrawnUpToTheirLimitAndKeptWhole)
+{
+    // A line past the limit is drawn as its first characters are; the store
+    // keeps it whole. A face name is cut to 31 characters.
+    const std::string head(max_drawn_line_length, 'w');
+    const std::string long_face = "Liberation Sans" + std::string(1000, 'x');
+    host.hit_area_flag_is_empty = false;  // a redraw, so the object is drawn each time
+    auto drawn = [&](const std::string& words, const char* align) {
+        paper(6000, 3000);
+        version("<text obj='6' font='" + long_face + "' fontsize='12' align='" + align + "'>" + words + "</text>");
+        object(text_object(6, shura));
+        draw_text(context, 0);
+        return surface.image();
+    };
+    for (const char* align : {"left", "full"}) {
+        const QImage cut = drawn(head, align);
+        EXPECT_EQ(drawn(head + std::string(5000, 'm'), align), cut) << align;
+        EXPECT_EQ(std::strlen(select_text_lines(app.current_version, 6)[0].node().text().get()),
+                  head.size() + 5000);
+    }
+    EXPECT_EQ(surface.font.face, QString::fromStdString(long_face.substr(0, max_face_name_length)));
 }

@@ -149,6 +149,24 @@ TEST_F(RenderToolFixture, UnusableInputsExitOneWithAReason)
     }
 }
 
+TEST_F(RenderToolFixture, TurnedFramesOfOnePictureEmbedItOnceInAPdf)
+{
+    QByteArray objects;
+    for (int i = 0; i < 30; ++i)
+        objects += QStringLiteral("<object num='%1' objtype='picture'><objdim left='%2' top='%3' width='1500' "
+                                  "height='1000' angel='30'/></object>")
+                       .arg(i + 1)
+                       .arg(i % 5 * 2000)
+                       .arg(i / 5 * 1500)
+                       .toUtf8();
+    test::write_file(template_path, "<template id='turned'><dimension width='11906' height='16838'/><objects>" +
+                                        objects + "</objects></template>");
+    const QString pdf = folder.filePath("turned.pdf");
+    ASSERT_EQ(run_render({"--template", template_path, "--out", pdf}).exit_code, 0);
+    // The placeholder, and the mask of its see-through corners.
+    EXPECT_EQ(test::read_file(pdf).count("/Subtype /Image"), 2);
+}
+
 TEST_F(RenderToolFixture, AFailedSaveSaysWhatIsWrong)
 {
     const QString out = folder.filePath("out.png");

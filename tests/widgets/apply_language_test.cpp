@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace tarvelo::test {
@@ -180,6 +181,30 @@ TEST_F(LanguageFixture, PositionsAreDesignTwipsOnTheScaledWindow)
     EXPECT_EQ(plain->width(), 200);
     // The picture editor's flip label moves to the left edge, 100 twips.
     EXPECT_EQ(flip->x(), 13);
+}
+
+TEST_F(LanguageFixture, PositionsAndSizesStayWithinTheScreen)
+{
+    const ScopedScreenSize screen({1024, 768});
+    form.resize(600, 400);
+    scale_form(form);
+    const QSize design = form.size();
+    for (const char* entries : {"form.Width=0\nform.Height=-1\n", "form.Left=1000000\nform.Top=1000000\n",
+                                "form.Left=-1000000\nform.Width=1000000\nform.Height=1000000\n",
+                                "count1.Left=1000000\ncount1.Top=-1000000\ncount1.Width=1000000\n"
+                                "count1.Height=1000000\n"}) {
+        SCOPED_TRACE(entries);
+        form.setGeometry(0, 0, design.width(), design.height());
+        write_language("English", QByteArray("[article]\n") + entries);
+        apply_language(form, app);
+        EXPECT_GE(form.width(), design.width());
+        EXPECT_GE(form.height(), design.height());
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(form.frameGeometry()));
+        EXPECT_LE(count1->width(), 1024);
+        EXPECT_LE(count1->height(), 768);
+        EXPECT_LE(std::abs(count1->x()), 1024);
+        EXPECT_LE(std::abs(count1->y()), 768);
+    }
 }
 
 TEST_F(LanguageFixture, ControlsWithoutACaptionAreNamedByTheirTooltip)
