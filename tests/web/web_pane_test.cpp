@@ -220,6 +220,9 @@ TEST_F(WebPaneTest, HelpThatCannotBeReachedShowsTheShippedHelpPage)
     // Asked for while the start page still loads, the engine may drop the
     // help's address.
     open_web_window();
+    // The start's own query to the site has failed: the engine's network side
+    // is up, which can take seconds on a loaded machine.
+    ASSERT_TRUE(await_visibility("stat2", "visible"));
     window->nav(3)->click();
     EXPECT_TRUE(wait_until([&] { return web_address() == QUrl::fromLocalFile(shipped); }))
         << web_address().toString().toStdString();
