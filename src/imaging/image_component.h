@@ -58,6 +58,8 @@ public:
     [[nodiscard]] static ImageResult ReadHeader(const QString& path, PictureHeader& header);
     [[nodiscard]] ImageResult LoadBytes(const QByteArray& bytes);
     [[nodiscard]] ImageResult LoadFromPicture(const QImage& picture);
+    // Converted in place where it can be.
+    [[nodiscard]] ImageResult LoadFromPicture(QImage&& picture);
     // Back to the image of the last load.
     [[nodiscard]] ImageResult ResetImage();
 
