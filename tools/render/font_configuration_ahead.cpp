@@ -30,3 +30,19 @@ FontConfigurationAhead::FontConfigurationAhead() : reader_([] { (void)FcInit(); 
 }
 
 }  // namespace tarvelo
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps parts of its configuration where the leak checker cannot
+// follow them; Qt frees them with its font database, which a run that stops
+// early (a wrong option) never makes.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+// The tool prints nothing on success, not even the suppressions it used.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
