@@ -208,12 +208,7 @@ ImageResult ImageComponent::LoadBytes(const QByteArray& bytes)
     return decode_from(reader);
 }
 
-ImageResult ImageComponent::LoadFromPicture(const QImage& picture)
-{
-    return LoadFromPicture(QImage(picture));
-}
-
-ImageResult ImageComponent::LoadFromPicture(QImage&& picture)
+ImageResult ImageComponent::LoadFromPicture(QImage picture)
 {
     if (picture.isNull())
         return error(QStringLiteral("The picture is empty"));
