@@ -18,4 +18,10 @@ void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, 
 // transparent, every other pixel is its colour AND the tint, opaque.
 QImage masked_picture(const QImage& bitmap, int32_t tint);
 
+// The same copy scaled smoothly to `size`, the key taken out at the
+// bitmap's own pixels so no key colour blends into the art. With `hard_edge`
+// each pixel is opaque or see-through, as the key covered less or more than
+// half of it, as the copy pixel for pixel is.
+QImage masked_picture_scaled(const QImage& bitmap, int32_t tint, QSize size, bool hard_edge);
+
 }  // namespace tarvelo
