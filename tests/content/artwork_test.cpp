@@ -54,7 +54,8 @@ QImage art_at_screen_size(const QString& folder, const QString& title, bool keye
 
 }  // namespace
 
-TEST(BundledArtwork, EveryDatabasePictureHas300DotsPerInchOfItsScreenSize)
+// Pictures that templates stretch are drawn finer still.
+TEST(BundledArtwork, EveryDatabasePictureHasAtLeast300DotsPerInchOfItsScreenSize)
 {
     for (const std::string_view table : {logobank_table, fixpic_table}) {
         const DbPictureRows listed = list_db_pictures(trvdb(), table);
@@ -66,9 +67,10 @@ TEST(BundledArtwork, EveryDatabasePictureHas300DotsPerInchOfItsScreenSize)
             ASSERT_TRUE(found.bytes);
             const QImage picture = QImage::fromData(*found.bytes);
             const QSize screen = artwork_screen_size(picture);
-            EXPECT_NEAR(picture.width(), screen.width() * 300.0 / 96, 0.5);
-            EXPECT_NEAR(picture.height(), screen.height() * 300.0 / 96, 0.5);
-            EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 300, 0.5);
+            const double dots_per_inch = picture.dotsPerMeterX() * 0.0254;
+            EXPECT_GE(dots_per_inch, 299.5);
+            EXPECT_NEAR(picture.width(), screen.width() * dots_per_inch / 96, 1);
+            EXPECT_NEAR(picture.height(), screen.height() * dots_per_inch / 96, 1);
         }
     }
 }
