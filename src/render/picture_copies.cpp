@@ -41,11 +41,9 @@ QImage PictureCopies::fitted(const QImage& picture, QSize size)
 QImage PictureCopies::masked(const QImage& picture, int32_t tint, QSize size, bool hard_edge)
 {
     const QSize fitted = fitted_size(picture, size);
-    const bool scaled = fitted != picture.size();
-    hard_edge = hard_edge && scaled;
-    return kept(Key{picture.cacheKey(), tint, fitted.width(), fitted.height(), hard_edge}, [&] {
-        return scaled ? masked_picture_scaled(picture, tint, fitted, hard_edge) : masked_picture(picture, tint);
-    });
+    hard_edge = hard_edge && fitted != picture.size();
+    return kept(Key{picture.cacheKey(), tint, fitted.width(), fitted.height(), hard_edge},
+                [&] { return masked_picture(picture, tint, fitted, hard_edge); });
 }
 
 }  // namespace tarvelo

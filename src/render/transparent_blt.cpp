@@ -26,39 +26,10 @@ void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, 
     }
 }
 
-namespace {
-
-// See-through pixels carry the tint's colour: a PDF viewer smooths the
-// colours and the transparency of a picture apart, so the colour under the
-// transparency shows as a fringe round the art, which is mostly the tint
-// itself (white art on the key).
-QRgb see_through_of(int32_t tint)
+QImage masked_picture(const QImage& bitmap, int32_t tint, QSize size, bool hard_edge)
 {
-    return colour_from_value(tint).rgb() & 0x00FFFFFFu;
-}
-
-}  // namespace
-
-QImage masked_picture(const QImage& bitmap, int32_t tint)
-{
-    QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
-    const QRgb tint_mask = colour_from_value(tint).rgb() | 0xFF000000u;
-    const QRgb see_through = see_through_of(tint);
-    for (int row = 0; row < masked.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
-        for (int column = 0; column < masked.width(); ++column) {
-            const QRgb pixel = line[column] & 0x00FFFFFFu;
-            line[column] = pixel == key ? see_through : (pixel | 0xFF000000u) & tint_mask;
-        }
-    }
-    return masked;
-}
-
-QImage masked_picture_scaled(const QImage& bitmap, int32_t tint, QSize size, bool hard_edge)
-{
-    // Premultiplied from the start: Qt scales such a copy without first
-    // converting the picture's every pixel.
+    // Premultiplied, so Qt scales the copy without first converting its
+    // every pixel.
     const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
     QImage masked(source.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
@@ -71,12 +42,17 @@ QImage masked_picture_scaled(const QImage& bitmap, int32_t tint, QSize size, boo
             to[column] = pixel == key ? 0 : (pixel | 0xFF000000u) & tint_mask;
         }
     }
-    QImage scaled = masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32);
-    const QRgb see_through = see_through_of(tint);
-    for (int row = 0; row < scaled.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(row));
-        for (int column = 0; column < scaled.width(); ++column) {
+    if (size != masked.size())
+        masked = masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    masked.convertTo(QImage::Format_ARGB32);
+    // See-through pixels carry the tint's colour: a PDF viewer smooths the
+    // colours and the transparency of a picture apart, so the colour under
+    // the transparency shows as a fringe round the art, which is mostly the
+    // tint itself (white art on the key).
+    const QRgb see_through = tint_mask & 0x00FFFFFFu;
+    for (int row = 0; row < masked.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
+        for (int column = 0; column < masked.width(); ++column) {
             const int alpha = qAlpha(line[column]);
             if (alpha == 0 || (hard_edge && alpha < 128))
                 line[column] = see_through;
@@ -84,7 +60,7 @@ QImage masked_picture_scaled(const QImage& bitmap, int32_t tint, QSize size, boo
                 line[column] |= 0xFF000000u;
         }
     }
-    return scaled;
+    return masked;
 }
 
 }  // namespace tarvelo
