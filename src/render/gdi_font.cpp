@@ -1,7 +1,11 @@
 #include "render/gdi_font.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <cmath>
 #include <cstdlib>
 
 namespace tarvelo {
@@ -9,6 +13,9 @@ namespace {
 
 // What a zero height gives: the size of the system's default text.
 constexpr int default_pixel_height = 16;
+
+// Qt's glyph cache takes glyphs below this many pixels, after the transform.
+constexpr double max_cached_glyph_pixels = 64;
 
 QFont make_font(const GdiFontSpec& spec)
 {
@@ -20,6 +27,22 @@ QFont make_font(const GdiFontSpec& spec)
     // GDI prints without kerning; widths then add up word by word.
     font.setKerning(false);
     return font;
+}
+
+// Qt's FreeType engine loads a glyph's outline without clearing the
+// sub-pixel offset that the face's last glyph drawn small left on it, so the
+// edges of a large text would depend on what the process drew before. A new
+// engine on each face the text is shaped with clears it.
+void clear_sub_pixel_offsets(const QString& text, const QFont& font, const QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        QRawFont face = run.rawFont();
+        face.setPixelSize(face.pixelSize() + 1);
+    }
 }
 
 }  // namespace
@@ -59,6 +82,12 @@ bool text_reads_right_to_left(const QString& text, bool right_to_left_mode)
     return right_to_left_mode;
 }
 
+bool glyphs_drawn_from_outlines(const QFont& font, const QTransform& transform)
+{
+    const double size = font.pixelSize() * std::sqrt(std::abs(transform.determinant()));
+    return size >= max_cached_glyph_pixels;
+}
+
 QTransform text_transform(const GdiFont& font)
 {
     QTransform transform;
@@ -76,6 +105,8 @@ void draw_text_at_origin(QPainter& painter, const QString& text, const GdiFont& 
     painter.setPen(colour);
     painter.setFont(font.font());
     painter.setTransform(text_transform(font), true);
+    if (glyphs_drawn_from_outlines(font.font(), painter.combinedTransform()))
+        clear_sub_pixel_offsets(text, font.font(), painter.device());
     painter.drawText(QPointF(0, font.ascent()), text);
 }
 

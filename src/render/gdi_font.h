@@ -50,6 +50,10 @@ private:
     double descent_ = 0;
 };
 
+// Whether Qt draws the glyphs from their outlines rather than from its glyph
+// cache, `transform` taking the font's pixels to the device's.
+bool glyphs_drawn_from_outlines(const QFont& font, const QTransform& transform);
+
 // The turn and horizontal scale the font is drawn with.
 QTransform text_transform(const GdiFont& font);
 

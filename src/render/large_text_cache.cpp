@@ -1,19 +1,12 @@
 #include "render/large_text_cache.h"
 
 #include <QPainter>
-#include <cmath>
 
 namespace tarvelo {
-namespace {
-
-// Qt's glyph cache takes glyphs below this many pixels, after the transform.
-constexpr double max_cached_glyph_pixels = 64;
-
-}  // namespace
 
 bool LargeTextCache::wanted(const GdiFont& font, double scale)
 {
-    return font.font().pixelSize() * scale * std::sqrt(font.x_scale()) >= max_cached_glyph_pixels;
+    return glyphs_drawn_from_outlines(font.font(), text_transform(font) * QTransform::fromScale(scale, scale));
 }
 
 void LargeTextCache::draw(QPainter& painter, QPoint origin, const QString& text, const GdiFont& font, QColor colour,

@@ -18,15 +18,21 @@
 namespace tarvelo {
 namespace {
 
-// Edges are scaled rather than sizes, so controls that touch in the design
-// still touch, and none grows into its neighbour by a rounding.
-QRect scaled_rect(const QRect& rect, const FormScale& scale)
+QPoint scaled_point(const QPoint& point, const FormScale& scale)
 {
-    const int left = scaled_pixels(rect.x(), scale.rx);
-    const int top = scaled_pixels(rect.y(), scale.ry);
-    const int right = scaled_pixels(rect.x() + rect.width(), scale.rx);
-    const int bottom = scaled_pixels(rect.y() + rect.height(), scale.ry);
-    return {left, top, right - left, bottom - top};
+    return {scaled_pixels(point.x(), scale.rx), scaled_pixels(point.y(), scale.ry)};
+}
+
+// Edges are scaled where they are on the window rather than inside their
+// frame, so controls that touch in the design still touch, none grows into
+// its neighbour by a rounding, and one that fills its frame still fits in it.
+QRect scaled_rect(const QRect& rect, const QPoint& parent_origin, const FormScale& scale)
+{
+    const QPoint origin = scaled_point(parent_origin, scale);
+    const QPoint top_left = scaled_point(parent_origin + rect.topLeft(), scale) - origin;
+    const QPoint bottom_right =
+        scaled_point(parent_origin + rect.topLeft() + QPoint(rect.width(), rect.height()), scale) - origin;
+    return {top_left, QSize(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y())};
 }
 
 QSize scaled_size(const QSize& size, const FormScale& scale)
@@ -110,9 +116,13 @@ void scale_form(QWidget& form)
     const std::vector<QWidget*> controls = form_controls(form);
     // Taken before any is changed: a frame's font reaches the controls inside it.
     std::vector<QFont> fonts;
+    std::vector<QPoint> parent_origins;
     fonts.reserve(controls.size());
-    for (const QWidget* control : controls)
+    parent_origins.reserve(controls.size());
+    for (const QWidget* control : controls) {
         fonts.push_back(control->font());
+        parent_origins.push_back(control->parentWidget()->mapTo(&form, QPoint()));
+    }
     for (size_t i = 0; i < controls.size(); ++i) {
         QWidget& control = *controls[i];
         // The output surface: the full-size cover is the same on every screen.
@@ -120,7 +130,7 @@ void scale_form(QWidget& form)
             continue;
         const QRect design = control.geometry();
         scale_size_limits(control, scale);
-        control.setGeometry(scaled_rect(design, scale));
+        control.setGeometry(scaled_rect(design, parent_origins[i], scale));
         control.setFont(scaled_font(fonts[i], scale.font));
         scale_pictures(control, scale);
     }

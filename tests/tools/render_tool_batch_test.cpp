@@ -28,6 +28,19 @@ QByteArray headline_template(const char* id)
            "fstyle='bold' charset='0' align='left' angel='0'/></object></objects></template>";
 }
 
+// A small line and a large one in the same face; Qt draws the large one from
+// its outlines.
+QByteArray small_and_large_template(const char* id)
+{
+    const QByteArray line = "<shura fontcolor='0' font='Liberation Sans' fontsize='%1' fstyle='bold' charset='0' "
+                            "align='center' angel='0'/>";
+    return QByteArray("<template id='") + id +
+           "'><paper><align>ltr</align></paper><dimension width='6000' height='3000'/><objects>"
+           "<object num='1' objtype='text'><objdim left='150' top='150' width='5700' height='2700' angel='0'/>"
+           "<pisca texttop='0' linespc='20'/>" +
+           QByteArray(line).replace("%1", "9") + QByteArray(line).replace("%1", "60") + "</object></objects></template>";
+}
+
 const QByteArray three_versions = "<data><cover><girsa><text obj='1'>ONE</text></girsa>"
                                   "<girsa><text obj='1'>TWO TWO</text></girsa>"
                                   "<girsa><text obj='1'>THREE THREE THREE</text></girsa></cover></data>";
@@ -76,6 +89,27 @@ TEST_F(BatchFixture, EachTemplateTakesTheOutAndVersionAfterIt)
                   .exit_code,
               0);
     EXPECT_EQ(test::read_file(folder.filePath("e.png")), single_run(cover, 3));
+}
+
+// Glyphs drawn small leave state in the font engine that a large line drawn
+// later must not show.
+TEST_F(BatchFixture, EveryCoverEqualsTheCoverOfARunOfItsOwn)
+{
+    test::write_file(cover, small_and_large_template("cover"));
+    test::write_file(other, small_and_large_template("other"));
+    test::write_file(store, "<data><cover><girsa><text obj='1'>small words</text><text obj='1'>BIG</text></girsa>"
+                            "</cover><other><girsa><text obj='1'>quite other glyphs jq</text>"
+                            "<text obj='1'>BIG</text></girsa></other></data>");
+    const QStringList order = {cover, other, cover, cover};
+    QStringList arguments = {"--store", store};
+    for (int i = 0; i < order.size(); ++i)
+        arguments << "--template" << order[i] << "--out" << folder.filePath(QStringLiteral("batch-%1.png").arg(i));
+    const ToolRun run = run_render(arguments);
+    ASSERT_EQ(run.exit_code, 0) << run.err.constData();
+
+    for (int i = 0; i < order.size(); ++i)
+        EXPECT_EQ(test::read_file(folder.filePath(QStringLiteral("batch-%1.png").arg(i))), single_run(order[i], 1))
+            << "cover " << i + 1;
 }
 
 TEST_F(BatchFixture, AllVersionsWritesEveryVersionUnderTheTemplatesId)

@@ -39,6 +39,9 @@ TEST_P(ScaleForm, StretchesEveryControlButPicAndScalesFontsWithTheHeight)
     label->setFont(ten);
     auto* inherits = make_control<QLabel>(frame, "version", twips_rect(150, 750, 1500, 450));
     const double inherited_points = inherits->font().pointSizeF();
+    // As the output window's buttons fill their frame, at an odd place on the window.
+    auto* buttons = make_control<QFrame>(&form, "resframe", twips_rect(120, 3400, 2040, 900));
+    auto* filling = make_control<QLabel>(buttons, "lblres", twips_rect(0, 0, 2040, 900));
     auto* pic = make_control<QWidget>(&form, "Pic", twips_rect(3300, 300, 4500, 4500));
     const QFont pic_font = pic->font();
     const QRect frame_design = frame->geometry();
@@ -55,6 +58,8 @@ TEST_P(ScaleForm, StretchesEveryControlButPicAndScalesFontsWithTheHeight)
     // A font taken from the frame is scaled once, not again through the frame.
     EXPECT_NEAR(frame->font().pointSizeF(), inherited_points * scale.ry * 0.8, 1e-9);
     EXPECT_NEAR(inherits->font().pointSizeF(), inherited_points * scale.ry * 0.8, 1e-9);
+    // A rounding never makes a control outgrow the frame it fills.
+    EXPECT_EQ(filling->geometry(), buttons->rect());
     EXPECT_EQ(pic->geometry(), pic_design);
     EXPECT_EQ(pic->font(), pic_font);
     EXPECT_NEAR(form.width(), 600 * scale.rx, 1);
