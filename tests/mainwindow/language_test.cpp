@@ -220,6 +220,10 @@ TEST_F(LanguageTest, TheUpdateButtonSwitchesTheMainAndOutputWindowsAtOnce)
     EXPECT_EQ(window->windowTitle(), caption);
     ASSERT_NE(window->picform(), nullptr);
     EXPECT_EQ(window->picform()->findChild<QPushButton*>("cmdSave")->text(), "Save picture");
+    // The frames the file does not name turn with the window.
+    for (QWidget* turned : {static_cast<QWidget*>(window.get()), control<QWidget>("Frversion"),
+                            window->picform()->findChild<QWidget*>("tkContainer2")})
+        EXPECT_EQ(turned->layoutDirection(), Qt::LeftToRight) << turned->objectName().toStdString();
 
     // Back to Hebrew: stored, but the open windows keep their texts until
     // the next start, which the settings window says.

@@ -217,8 +217,6 @@ TEST_F(WebPaneTest, HelpThatCannotBeReachedShowsTheShippedHelpPage)
     const QString shipped = program + "/help/Hebrew.html";
     QDir().mkpath(program + "/help");
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/help/Hebrew.html", shipped));
-    // Asked for while the start page still loads, the engine may drop the
-    // help's address.
     open_web_window();
     // The start's own query to the site has failed: the engine's network side
     // is up, which can take seconds on a loaded machine.
