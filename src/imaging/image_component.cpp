@@ -208,15 +208,16 @@ ImageResult ImageComponent::LoadBytes(const QByteArray& bytes)
     return decode_from(reader);
 }
 
-ImageResult ImageComponent::LoadFromPicture(const QImage& picture)
+ImageResult ImageComponent::LoadFromPicture(QImage picture)
 {
     if (picture.isNull())
         return error(QStringLiteral("The picture is empty"));
-    image_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize size = picture.size();
+    image_ = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image_.isNull())
         return error(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels")
-                         .arg(picture.width())
-                         .arg(picture.height()));
+                         .arg(size.width())
+                         .arg(size.height()));
     loaded_ = image_;
     fill_colour_ = 0xFFFFFF;
     return {};

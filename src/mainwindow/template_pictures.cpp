@@ -112,35 +112,48 @@ QString TemplatePictures::key_of(const QString& file_name) const
         .arg(side_);
 }
 
+// Reading a kept picture is work too: the window's thread only sets the icons.
 void TemplatePictures::start()
 {
     list_.setIconSize(QSize(side_, side_));
-    std::vector<Drawing> drawings;
-    for (int row = 0; row < list_.count(); ++row) {
-        const QString file_name = list_.item(row)->data(Qt::UserRole).toString();
-        const QString key = key_of(file_name);
-        QFile kept_file(kept_path(file_name));
-        if (kept_file.open(QIODevice::ReadOnly)) {
-            QImageReader kept(&kept_file);
-            read_png_directly(kept, kept_file);
-            if (kept.text(key_text) == key) {
-                if (const QImage picture = kept.read(); !picture.isNull()) {
-                    list_.item(row)->setIcon(QPixmap::fromImage(picture));
-                    continue;
-                }
-            }
+    std::vector<QString> file_names;
+    for (int row = 0; row < list_.count(); ++row)
+        file_names.push_back(list_.item(row)->data(Qt::UserRole).toString());
+    drawer_ = std::thread([this, file_names] {
+        std::vector<Picture> kept;
+        std::vector<Drawing> drawings;
+        for (const QString& file_name : file_names) {
+            const QString key = key_of(file_name);
+            if (QImage picture = read_kept(file_name, key); !picture.isNull())
+                kept.push_back(Picture{file_name, std::move(picture)});
+            else
+                drawings.push_back(Drawing{file_name, key});
         }
-        drawings.push_back(Drawing{file_name, key});
-    }
-    if (drawings.empty()) {
-        emit finished();
-        return;
-    }
-    drawer_ = std::thread([this, drawings] {
-        // The covers name the program's own faces.
-        font_ids_ = add_private_fonts(app_.program_folder);
-        draw_all(drawings);
+        // The kept ones together, before anything is drawn.
+        QMetaObject::invokeMethod(
+            this,
+            [this, kept] {
+                for (const Picture& picture : kept)
+                    show_picture(picture);
+            },
+            Qt::QueuedConnection);
+        if (!drawings.empty()) {
+            // The covers name the program's own faces.
+            font_ids_ = add_private_fonts(app_.program_folder);
+            draw_all(drawings);
+        }
+        QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
     });
+}
+
+QImage TemplatePictures::read_kept(const QString& file_name, const QString& key) const
+{
+    QFile kept_file(kept_path(file_name));
+    if (!kept_file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader kept(&kept_file);
+    read_png_directly(kept, kept_file);
+    return kept.text(key_text) == key ? kept.read() : QImage();
 }
 
 void TemplatePictures::draw_all(const std::vector<Drawing>& drawings)
@@ -151,22 +164,26 @@ void TemplatePictures::draw_all(const std::vector<Drawing>& drawings)
         const QString template_path = templates_folder(app_.program_folder) + QDir::separator() + drawing.file_name;
         QImage picture = draw_template_picture(template_path, app_, edition_title_, side_);
         picture.setText(key_text, drawing.key);
-        QMetaObject::invokeMethod(this, [this, drawing, picture] { show_picture(drawing.file_name, picture); },
-                                  Qt::QueuedConnection);
+        keep(drawing.file_name, picture);
+        QMetaObject::invokeMethod(
+            this, [this, shown = Picture{drawing.file_name, picture}] { show_picture(shown); }, Qt::QueuedConnection);
     }
-    QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
 }
 
-void TemplatePictures::show_picture(const QString& file_name, const QImage& picture)
+// Kept for the next start; a workspace that cannot be written only costs the drawing again.
+void TemplatePictures::keep(const QString& file_name, const QImage& picture) const
 {
-    for (int row = 0; row < list_.count(); ++row)
-        if (list_.item(row)->data(Qt::UserRole).toString() == file_name)
-            list_.item(row)->setIcon(QPixmap::fromImage(picture));
-    // Kept for the next start; a workspace that cannot be written only costs the drawing again.
     QDir().mkpath(QFileInfo(kept_path(file_name)).path());
     QSaveFile file(kept_path(file_name));
     if (file.open(QIODevice::WriteOnly) && QImageWriter(&file, "png").write(picture))
         file.commit();
+}
+
+void TemplatePictures::show_picture(const Picture& picture)
+{
+    for (int row = 0; row < list_.count(); ++row)
+        if (list_.item(row)->data(Qt::UserRole).toString() == picture.file_name)
+            list_.item(row)->setIcon(QPixmap::fromImage(picture.image));
 }
 
 }  // namespace tarvelo

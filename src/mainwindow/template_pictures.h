@@ -1,12 +1,14 @@
 #pragma once
 // Small pictures of the templates' covers beside their names in the list:
 // each template's first stored version, or a fresh one. They are drawn after
-// the window is shown, on a thread of their own, and kept in the workspace
+// the window is shown, on a thread of their own that also reads the kept
+// ones, and kept in the workspace
 // keyed by the template file's and the store's modification times and their
 // size, so later starts show them at once. They grow with the screen as the
 // window does.
 #include "model/app_state.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QObject>
 #include <atomic>
@@ -38,9 +40,16 @@ private:
         QString file_name;
         QString key;
     };
+    struct Picture {
+        QString file_name;
+        QImage image;
+    };
     QString kept_path(const QString& file_name) const;
     QString key_of(const QString& file_name) const;
-    void show_picture(const QString& file_name, const QImage& picture);
+    // Null when none is kept or it is not current.
+    QImage read_kept(const QString& file_name, const QString& key) const;
+    void keep(const QString& file_name, const QImage& picture) const;
+    void show_picture(const Picture& picture);
     void draw_all(const std::vector<Drawing>& drawings);
 
     QListWidget& list_;

@@ -27,11 +27,12 @@ QString json_text(const QString& text)
 // The engine draws through a graphics context shared with the window's. The
 // application object would make it when asked before it exists, but that
 // costs tens of milliseconds before the first frame, so it is made here,
-// before the engine's libraries are loaded, which look for it. An invalid
-// one, where the screen has no OpenGL, sends the engine to software drawing.
-// Qt exports the setter for its own modules and no header declares it, so it
-// is looked up: a Qt without it leaves the pane without its engine, not the
-// program unable to start.
+// before the engine's libraries are loaded, which look for it: on the loading
+// thread where the platform allows, as making it can take as long again. An
+// invalid one, where the screen has no OpenGL, sends the engine to software
+// drawing. Qt exports the setter for its own modules and no header declares
+// it, so it is looked up: a Qt without it leaves the pane without its engine,
+// not the program unable to start.
 bool make_shared_graphics_context()
 {
     if (QOpenGLContext::globalShareContext())
@@ -41,8 +42,11 @@ bool make_shared_graphics_context()
         reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "_Z30qt_gl_set_global_share_contextP14QOpenGLContext"));
     if (!set_global_share_context)
         return false;
-    auto* context = new QOpenGLContext(qApp);
+    auto* context = new QOpenGLContext();
     context->create();
+    // Owned by the application, as the one it would make itself.
+    context->moveToThread(qApp->thread());
+    QMetaObject::invokeMethod(qApp, [context] { context->setParent(qApp); });
     set_global_share_context(context);
     return true;
 }
@@ -95,12 +99,28 @@ bool WebEnginePanes::eventFilter(QObject*, QEvent* event)
 // is joined before this object goes, so it never posts to a dead one.
 void WebEnginePanes::load_engine()
 {
-    if (!make_shared_graphics_context()) {
-        show_failure(tr("this Qt cannot share its graphics with the browser engine"));
+    if (!start_browser_.load) {
+        if (make_shared_graphics_context())
+            start_engine();
+        else
+            show_failure(shared_graphics_missing());
         return;
     }
-    if (!start_browser_.load) {
-        start_engine();
+    // Asking wakes the platform's graphics, the slow part of making the
+    // context; where it may not be made on another thread, it is made here.
+    loader_.reset(QThread::create([this] {
+        if (QOpenGLContext::supportsThreadedOpenGL())
+            make_shared_graphics_context();
+        QMetaObject::invokeMethod(this, &WebEnginePanes::load_module, Qt::QueuedConnection);
+    }));
+    loader_->start();
+}
+
+void WebEnginePanes::load_module()
+{
+    loader_->wait();
+    if (!make_shared_graphics_context()) {
+        show_failure(shared_graphics_missing());
         return;
     }
     loader_.reset(QThread::create([this] {
@@ -108,6 +128,11 @@ void WebEnginePanes::load_engine()
         QMetaObject::invokeMethod(this, &WebEnginePanes::start_engine, Qt::QueuedConnection);
     }));
     loader_->start();
+}
+
+QString WebEnginePanes::shared_graphics_missing()
+{
+    return tr("this Qt cannot share its graphics with the browser engine");
 }
 
 void WebEnginePanes::start_engine()
@@ -139,8 +164,11 @@ void WebEnginePanes::send_waiting_requests()
         browser_->bypass_cache_once(address);
     if (waiting_web_address_)
         navigate_web(*std::exchange(waiting_web_address_, std::nullopt));
-    if (waiting_web2_address_)
-        navigate_web2(*std::exchange(waiting_web2_address_, std::nullopt));
+    // A page's first load starts its share of the engine: an event apiece.
+    QTimer::singleShot(0, this, [this] {
+        if (waiting_web2_address_)
+            navigate_web2(*std::exchange(waiting_web2_address_, std::nullopt));
+    });
 }
 
 // The pane says so instead of staying blank; the rest of the window works on.
@@ -212,10 +240,12 @@ void WebEnginePanes::web_load_finished()
 
 void WebEnginePanes::navigate_web2(const QUrl& address)
 {
-    if (!browser_)
+    if (!browser_) {
         waiting_web2_address_ = address;
-    else
-        browser_->load_web2(address);
+        return;
+    }
+    waiting_web2_address_.reset();  // a later address than the one that waited
+    browser_->load_web2(address);
 }
 
 void WebEnginePanes::web2_finished(std::optional<int> error)

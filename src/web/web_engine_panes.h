@@ -34,9 +34,11 @@ protected:
 
 private:
     void load_engine();
+    void load_module();
     void start_engine();
     void send_waiting_requests();
     void show_failure(const QString& error);
+    static QString shared_graphics_missing();
     void run_or_keep_web_script(const QString& script);
     void web_load_finished();
     void web2_finished(std::optional<int> error);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace tarvelo;
 
@@ -44,8 +45,6 @@ struct TemplatePicturesTest : ::testing::Test {
         QObject::connect(&pictures, &TemplatePictures::finished, &waiting, &QEventLoop::quit);
         QTimer::singleShot(20000, &waiting, &QEventLoop::quit);
         pictures.start();
-        if (!list.item(0)->icon().isNull() && !list.item(1)->icon().isNull() && !list.item(2)->icon().isNull())
-            return;
         waiting.exec();
     }
 
@@ -85,7 +84,7 @@ TEST_F(TemplatePicturesTest, ThePicturesGrowWithTheScreen)
     EXPECT_NE(test::read_file(kept("tall.xml")), small);
 }
 
-TEST_F(TemplatePicturesTest, KeptPicturesShowAtOnceUntilTheirTemplateChanges)
+TEST_F(TemplatePicturesTest, KeptPicturesShowFirstUntilTheirTemplateChanges)
 {
     run_pictures();
     const QByteArray tall_before = test::read_file(kept("tall.xml"));
@@ -97,13 +96,14 @@ TEST_F(TemplatePicturesTest, KeptPicturesShowAtOnceUntilTheirTemplateChanges)
     ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
     changed.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
     changed.close();
-    {
-        TemplatePictures pictures(list, app, "Tarvelo");
-        pictures.start();
-        EXPECT_FALSE(list.item(2)->icon().isNull());  // kept: shown before anything is drawn
-        EXPECT_TRUE(list.item(1)->icon().isNull());   // changed: to be drawn again
-    }
+    std::vector<int> shown;
+    QObject::connect(list.model(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& row) {
+        if (!list.item(row.row())->icon().isNull())
+            shown.push_back(row.row());
+    });
     run_pictures();
+    // The kept ones before anything is drawn; the changed one drawn again.
+    EXPECT_EQ(shown, (std::vector<int>{0, 2, 1}));
     EXPECT_EQ(test::read_file(kept("two.xml")), two_before);
     EXPECT_NE(test::read_file(kept("tall.xml")), tall_before);  // a new key
 }
