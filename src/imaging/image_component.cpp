@@ -500,6 +500,11 @@ QImage ImageComponent::over_fill_colour(const QImage& image) const
         return image.convertToFormat(QImage::Format_RGB32);
     const QRgb fill = rgb_from_value(fill_colour_);
     QImage picture(image.size(), QImage::Format_RGB32);
+    // What Qt's conversion keeps: the density and the text entries.
+    picture.setDotsPerMeterX(image.dotsPerMeterX());
+    picture.setDotsPerMeterY(image.dotsPerMeterY());
+    for (const QString& key : image.textKeys())
+        picture.setText(key, image.text(key));
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
