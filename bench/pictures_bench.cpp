@@ -1,9 +1,11 @@
 // A cover of pictures: a tinted masthead and a fixed picture from the
 // picture database, three framed pictures of which one is turned. Drawn
-// with each database format; reports the first drawing after a start (as the
-// window draws it, after its warm-up), the median drawing time and the share
-// of it spent fetching the two database pictures.
+// with each database format, and with the bundled database, whose artwork is
+// drawn for paper; reports the first drawing after a start (as the window
+// draws it, after its warm-up), the median drawing time and the share of it
+// spent fetching the two database pictures.
 #include "bench_timer.h"
+#include "program_folder.h"
 #include "export/warm_up.h"
 #include "model/document_store.h"
 #include "model/xml_file.h"
@@ -78,27 +80,34 @@ void write_framed_picture(const QString& path, int width, int height, int seed)
     photo.save(path, "JPEG", 80);
 }
 
+// The two database pictures drawn.
+struct DatabasePictures {
+    const char* masthead;
+    const char* fixed;
+};
+
 const char* cover_template =
     "<template id='pictures'><paper><align>rtl</align></paper><dimension width='11906' height='16838'/><objects>"
     "<object num='1' objtype='koteret'><objdim left='600' top='300' width='4500' height='1200'/>"
-    "<picname>Daily Planet</picname><kotarcolor>255</kotarcolor><showbutton>True</showbutton></object>"
+    "<picname>%1</picname><kotarcolor>255</kotarcolor><showbutton>True</showbutton></object>"
     "<object num='2' objtype='picture'><objdim left='600' top='2000' width='6000' height='4500'/></object>"
     "<object num='3' objtype='picture'><objdim left='7000' top='2000' width='4300' height='6000' angel='12'/>"
     "</object>"
     "<object num='4' objtype='picture'><objdim left='600' top='7000' width='6000' height='6000'/></object>"
     "<object num='5' objtype='fixpicture'><objdim left='9000' top='14000' width='1500' height='1500'/>"
-    "<picname>star</picname><kotarcolor>0</kotarcolor></object>"
+    "<picname>%2</picname><kotarcolor>0</kotarcolor></object>"
     "</objects></template>";
 
 const char* cover_store =
     "<data><pictures><girsa><pictures obj='2'>one.jpg</pictures><pictures obj='3'>two.jpg</pictures>"
     "<pictures obj='4'>three.jpg</pictures><cotarcolor obj='1'>255</cotarcolor></girsa></pictures></data>";
 
-void measure(const char* format, const QString& program_folder)
+void measure(const char* format, const QString& program_folder, DatabasePictures pictures)
 {
     AppState app;
     app.program_folder = program_folder;
-    load_xml_string(app.template_doc, cover_template, false);
+    load_xml_string(app.template_doc,
+                    QString::fromLatin1(cover_template).arg(pictures.masthead, pictures.fixed).toStdString(), false);
     load_xml_string(app.textdata_doc, cover_store, false);
     app.paper_align = "rtl";
     ValueCoverHost host;
@@ -115,8 +124,8 @@ void measure(const char* format, const QString& program_folder)
     const double first = bench::median_ms(1, [&] { render_cover(context); });
     const double cover = bench::median_ms(runs, [&] { render_cover(context); });
     const double fetching = bench::median_ms(runs, [&] {
-        (void)load_db_image(host, app.database_pictures, logobank_table, "Daily Planet");
-        (void)load_db_image(host, app.database_pictures, fixpic_table, "star");
+        (void)load_db_image(host, app.database_pictures, logobank_table, pictures.masthead);
+        (void)load_db_image(host, app.database_pictures, fixpic_table, pictures.fixed);
     });
     if (!host.error_messages.isEmpty())
         std::fprintf(stderr, "pictures: %s\n", qPrintable(host.error_messages.first()));
@@ -134,18 +143,22 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QTemporaryDir access_folder;
     QTemporaryDir sqlite_folder;
-    for (const QTemporaryDir* folder : {&access_folder, &sqlite_folder}) {
+    QTemporaryDir bundled_folder;
+    for (const QTemporaryDir* folder : {&access_folder, &sqlite_folder, &bundled_folder}) {
         QDir(folder->path()).mkpath("temppic");
         write_framed_picture(folder->filePath("temppic/one.jpg"), 400, 300, 1);
         write_framed_picture(folder->filePath("temppic/two.jpg"), 287, 400, 2);
         write_framed_picture(folder->filePath("temppic/three.jpg"), 400, 400, 3);
     }
     if (!QFile::copy(fixture("trvdb.mdb"), access_folder.filePath("trvdb.mdb")) ||
-        !write_sqlite(sqlite_folder.filePath("trvdb.sqlite"))) {
+        !write_sqlite(sqlite_folder.filePath("trvdb.sqlite")) ||
+        !QFile::copy(bench::program_folder() + "/trvdb.sqlite", bundled_folder.filePath("trvdb.sqlite"))) {
         std::fprintf(stderr, "pictures: cannot set up the picture databases\n");
         return 1;
     }
-    measure("access", access_folder.path());
-    measure("sqlite", sqlite_folder.path());
+    const DatabasePictures fixtures{"Daily Planet", "star"};
+    measure("access", access_folder.path(), fixtures);
+    measure("sqlite", sqlite_folder.path(), fixtures);
+    measure("bundled", bundled_folder.path(), DatabasePictures{"weekly", "chart"});
     return 0;
 }

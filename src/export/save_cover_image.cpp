@@ -10,7 +10,7 @@ std::optional<int32_t> jpeg_quality_setting(const AppState& app)
     return to_int32(setting_text(app, "//jpgcompress"));
 }
 
-ImageResult save_cover_image(const QImage& canvas, const QString& path, std::optional<int32_t> jpeg_quality,
+ImageResult save_cover_image(QImage canvas, const QString& path, std::optional<int32_t> jpeg_quality,
                              double dots_per_inch)
 {
     ImageComponent component;
@@ -28,7 +28,7 @@ ImageResult save_cover_image(const QImage& canvas, const QString& path, std::opt
     } else if (ending == "png") {
         (void)component.SetFormat(static_cast<int16_t>(ImageFormat::png));
     }
-    if (ImageResult loaded = component.LoadFromPicture(canvas))
+    if (ImageResult loaded = component.LoadFromPicture(std::move(canvas)))
         return loaded;
     return component.SaveFile(path);
 }

@@ -18,8 +18,8 @@ std::optional<int32_t> jpeg_quality_setting(const AppState& app);
 
 // Writes the canvas at its own size through a temporary file renamed into
 // place, with its density. A quality the component refuses leaves its
-// default quality.
-ImageResult save_cover_image(const QImage& canvas, const QString& path, std::optional<int32_t> jpeg_quality,
+// default quality. A canvas handed over (moved in) is written without a copy.
+ImageResult save_cover_image(QImage canvas, const QString& path, std::optional<int32_t> jpeg_quality,
                              double dots_per_inch = 96);
 
 // Why a cover of `size` pixels (cover_image_size) cannot be drawn at

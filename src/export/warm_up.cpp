@@ -34,7 +34,9 @@ void warm_up_drawing(const QString& program_folder, const QString& application_t
     prepare_private_fonts(program_folder);
     (void)QFontDatabase::families();  // reads the font configuration once for the whole process
     warm_up_decoders();
-    (void)list_db_pictures(picture_database_path(program_folder, application_title), logobank_table);
+    const QString database = picture_database_path(program_folder, application_title);
+    for (const std::string_view table : {logobank_table, fixpic_table})
+        (void)list_db_pictures(database, table);
 }
 
 }  // namespace tarvelo

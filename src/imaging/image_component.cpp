@@ -208,15 +208,16 @@ ImageResult ImageComponent::LoadBytes(const QByteArray& bytes)
     return decode_from(reader);
 }
 
-ImageResult ImageComponent::LoadFromPicture(const QImage& picture)
+ImageResult ImageComponent::LoadFromPicture(QImage picture)
 {
     if (picture.isNull())
         return error(QStringLiteral("The picture is empty"));
-    image_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize size = picture.size();
+    image_ = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image_.isNull())
         return error(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels")
-                         .arg(picture.width())
-                         .arg(picture.height()));
+                         .arg(size.width())
+                         .arg(size.height()));
     loaded_ = image_;
     fill_colour_ = 0xFFFFFF;
     return {};
@@ -499,6 +500,11 @@ QImage ImageComponent::over_fill_colour(const QImage& image) const
         return image.convertToFormat(QImage::Format_RGB32);
     const QRgb fill = rgb_from_value(fill_colour_);
     QImage picture(image.size(), QImage::Format_RGB32);
+    // What Qt's conversion keeps: the density and the text entries.
+    picture.setDotsPerMeterX(image.dotsPerMeterX());
+    picture.setDotsPerMeterY(image.dotsPerMeterY());
+    for (const QString& key : image.textKeys())
+        picture.setText(key, image.text(key));
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));

@@ -57,7 +57,8 @@ public:
     [[nodiscard]] ImageResult LoadFile(const QString& path, int reduction = 1);
     [[nodiscard]] static ImageResult ReadHeader(const QString& path, PictureHeader& header);
     [[nodiscard]] ImageResult LoadBytes(const QByteArray& bytes);
-    [[nodiscard]] ImageResult LoadFromPicture(const QImage& picture);
+    // A picture handed over (moved in) is taken without a copy.
+    [[nodiscard]] ImageResult LoadFromPicture(QImage picture);
     // Back to the image of the last load.
     [[nodiscard]] ImageResult ResetImage();
 

@@ -16,7 +16,8 @@ namespace tarvelo {
 std::optional<QString> write_png(const QImage& picture, int dots_per_metre, QIODevice& device);
 
 // Writes artwork that the program reads at every start as 8-bit RGBA, or RGB
-// when every pixel is opaque, in a file that is small and quick to decode.
+// when every pixel is opaque, in a file that is small and quick to decode,
+// with the density and the text entries (Latin-1) of the picture.
 std::optional<QString> write_artwork_png(const QImage& picture, QIODevice& device);
 
 }  // namespace tarvelo

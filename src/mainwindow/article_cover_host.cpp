@@ -2,6 +2,7 @@
 // the picture editor asks of the window.
 #include "mainwindow/article.h"
 
+#include "imaging/artwork_size.h"
 #include "mainwindow/template_list.h"
 #include "model/temppic.h"
 #include "platform/dialogs.h"
@@ -43,7 +44,7 @@ void Article::set_pickoteret(const QImage& picture)
 
 QSizeF Article::pickoteret_size_twips() const
 {
-    return QSizeF(pickoteret_picture_.size()) * Surface::screen_twips_per_pixel;
+    return QSizeF(artwork_screen_size(pickoteret_picture_)) * Surface::screen_twips_per_pixel;
 }
 
 bool Article::coll_visible() const

@@ -5,9 +5,13 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 #include <glib.h>  // before mdbtools.h, which uses glib's types without including it
@@ -143,6 +147,61 @@ DbPictureRows list_pictures_here(const QString& path, const char* table_name)
     return {std::move(rows), QString()};
 }
 
+// One row of a table read whole: the value as read_value gives it.
+struct AccessRow {
+    QString title;
+    qsizetype size = 0;  // as the value's header gives it
+    std::optional<QByteArray> value;  // none when empty or not read whole
+};
+
+// A table read whole, or why it cannot be read.
+struct AccessTable {
+    std::optional<QList<AccessRow>> rows;
+    QString error;
+};
+
+AccessTable read_table_here(const QString& path, const char* table_name)
+{
+    AccessPictureTable table;
+    if (const std::optional<QString> unreadable = table.open(path, table_name))
+        return {std::nullopt, *unreadable};
+    QList<AccessRow> rows;
+    while (table.next_row()) {
+        AccessRow row{table.title(), static_cast<qsizetype>(table.value_size()), std::nullopt};
+        if (row.size > 0)
+            row.value = table.read_value();
+        rows.append(std::move(row));
+    }
+    return {std::move(rows), QString()};
+}
+
+// The answers read_picture_here and list_pictures_here give, from a table read whole.
+DbImageBytes picture_in(const AccessTable& table, const QString& title)
+{
+    if (!table.rows)
+        return failure(table.error);
+    for (const AccessRow& row : *table.rows) {
+        if (!titles_match(row.title, title))
+            continue;
+        if (row.size == 0)
+            return failure(QStringLiteral("The picture of '%1' is empty.").arg(title));
+        if (!row.value)
+            return failure(QStringLiteral("The picture of '%1' could not be read whole.").arg(title));
+        return {row.value, QString()};
+    }
+    return failure(no_record_data);
+}
+
+DbPictureRows rows_of(const AccessTable& table)
+{
+    if (!table.rows)
+        return {std::nullopt, table.error};
+    QList<DbPictureRow> rows;
+    for (const AccessRow& row : *table.rows)
+        rows.append({row.title, row.size});
+    return {std::move(rows), QString()};
+}
+
 // libmdb can crash or loop forever on a damaged file, so it reads in a
 // child process; the answer comes back through a pipe.
 constexpr int access_timeout_ms = 30000;
@@ -170,10 +229,106 @@ QByteArray encoded(const DbPictureRows& found)
     return bytes;
 }
 
+QByteArray encoded(const AccessTable& found)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << found.rows.has_value() << found.error << qsizetype(found.rows ? found.rows->size() : 0);
+    for (const AccessRow& row : found.rows.value_or(QList<AccessRow>()))
+        stream << row.title << row.size << row.value.has_value() << row.value.value_or(QByteArray());
+    return bytes;
+}
+
+// The table as the child read it; none when the child failed or its answer is cut short.
+std::optional<AccessTable> read_table_isolated(const QString& path, const char* table_name)
+{
+    const std::optional<QByteArray> reply =
+        run_isolated([&] { return encoded(read_table_here(path, table_name)); }, access_timeout_ms);
+    if (!reply)
+        return std::nullopt;
+    QDataStream stream(*reply);
+    bool found = false;
+    qsizetype count = 0;
+    AccessTable table;
+    stream >> found >> table.error >> count;
+    if (found) {
+        table.rows.emplace();
+        for (qsizetype i = 0; i < count; ++i) {
+            AccessRow row;
+            bool has_value = false;
+            QByteArray value;
+            stream >> row.title >> row.size >> has_value >> value;
+            if (has_value)
+                row.value = std::move(value);
+            table.rows->append(std::move(row));
+        }
+    }
+    if (stream.status() != QDataStream::Ok)
+        return std::nullopt;
+    return table;
+}
+
+// A file as it is now on disk: an edited or replaced file is another.
+QString file_state(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("%1 %2 %3.%4 %5.%6")
+        .arg(status.st_ino)
+        .arg(status.st_size)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec)
+        .arg(status.st_ctim.tv_sec)
+        .arg(status.st_ctim.tv_nsec);
+}
+
+// Each read through a child costs a process and an open of the file, some
+// milliseconds; a cover reads several pictures. So a table is read whole
+// once and kept while its file stays as it is: tables of files up to
+// `max_file_bytes` (picture databases are far smaller). A table the child
+// cannot read whole, as on a damaged file, is read picture by picture.
+class KeptTables {
+public:
+    static constexpr qint64 max_file_bytes = 32 << 20;
+
+    // The table read whole, or none when it is read picture by picture.
+    std::optional<AccessTable> table(const QString& path, const char* table_name)
+    {
+        if (QFileInfo(path).size() > max_file_bytes)
+            return std::nullopt;
+        const QString state = file_state(path);
+        // Held while the child reads, so two threads do not read the same table twice.
+        const std::lock_guard lock(mutex_);
+        Kept& kept = kept_[path + QChar(0) + QString::fromLatin1(table_name)];
+        if (kept.state != state || state.isEmpty()) {
+            kept.state = state;
+            kept.table = read_table_isolated(path, table_name);
+        }
+        return kept.table;
+    }
+
+private:
+    struct Kept {
+        QString state;
+        std::optional<AccessTable> table;
+    };
+    std::mutex mutex_;
+    std::map<QString, Kept> kept_;
+};
+
+KeptTables& kept_tables()
+{
+    static KeptTables tables;
+    return tables;
+}
+
 }  // namespace
 
 DbImageBytes read_access_picture(const QString& path, const char* table_name, const QString& title)
 {
+    if (const std::optional<AccessTable> table = kept_tables().table(path, table_name))
+        return picture_in(*table, title);
     const std::optional<QByteArray> reply =
         run_isolated([&] { return encoded(read_picture_here(path, table_name, title)); }, access_timeout_ms);
     if (!reply)
@@ -190,6 +345,8 @@ DbImageBytes read_access_picture(const QString& path, const char* table_name, co
 
 DbPictureRows list_access_pictures(const QString& path, const char* table_name)
 {
+    if (const std::optional<AccessTable> table = kept_tables().table(path, table_name))
+        return rows_of(*table);
     const std::optional<QByteArray> reply =
         run_isolated([&] { return encoded(list_pictures_here(path, table_name)); }, access_timeout_ms);
     if (!reply)

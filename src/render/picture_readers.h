@@ -1,6 +1,7 @@
 #pragma once
 // The two readers behind read_db_image_bytes and list_db_pictures; each opens
-// the file read only and closes everything before it returns.
+// the file read only and closes everything before it returns. The Access
+// reader keeps what it read of a table while the file stays as it is.
 #include "render/picture_database.h"
 
 namespace tarvelo {

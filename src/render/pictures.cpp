@@ -64,10 +64,12 @@ QImage stretched_part(const QImage& picture, const PictureArea& area, bool smoot
     return part;
 }
 
-// A picture drawn at its own size is placed by its corner alone.
-QPoint corner_pixels(const Surface& surface, const RenderState& state)
+// A picture drawn at its own size is placed by its corner alone, and covers
+// what it covers on the screen.
+QRect own_size_box(const Surface& surface, const RenderState& state, const QImage& picture)
 {
-    return QPoint(surface.to_pixels(state.box.left), surface.to_pixels(state.box.top));
+    return QRect(QPoint(surface.to_pixels(state.box.left), surface.to_pixels(state.box.top)),
+                 surface.shown_size(picture));
 }
 
 QString child_text(pugi::xml_node object, const char* name)
@@ -241,7 +243,10 @@ std::optional<RecordError> draw_picture(RenderContext& context)
         if (framing.record && area.whole) {
             const QSize size = framed_size(surface, area, recorded_part_size(*framing.record));
             FramedFromSource from = frame_from_source(*framing.record, size, max_cover_picture_pixels);
-            if (from.picture && !image.LoadFromPicture(*from.picture))
+            // Upright, it is framed already, at its size.
+            if (from.picture && angle == 0)
+                return std::move(*from.picture);
+            if (from.picture && !image.LoadFromPicture(std::move(*from.picture)))
                 return frame_picture(image, angle, area, size);
             note_screen_picture(host, name, from.failure);
         }
@@ -254,13 +259,10 @@ std::optional<RecordError> draw_picture(RenderContext& context)
     if (framed.isNull())
         return std::nullopt;
     if (angle == 0) {
-        if (framed.size() == box.size())
-            surface.draw_picture_at(framed, box.topLeft(), 1);
-        else
-            surface.draw_stretched(framed, box);
+        surface.draw_stretched(framed, box);
     } else {
         host.set_pickoteret(framed);
-        surface.draw_masked(framed, box.topLeft(), 0xFFFFFF, double(box.width()) / framed.width());
+        surface.draw_masked(framed, box, 0xFFFFFF);
     }
     return std::nullopt;
 }
@@ -299,13 +301,12 @@ std::optional<RecordError> draw_fixpicture(RenderContext& context)
         if (area.whole)
             surface.draw_stretched(picture, area.area);
         else if (!area.area.isEmpty())
-            surface.draw_picture_at(stretched_part(picture, area, true), area.area.topLeft(), 1);
+            surface.draw_stretched(stretched_part(picture, area, true), area.area);
         return std::nullopt;
     }
     // Tinted with its own colour: Coll is the masthead's and goes into the version at save time.
     host.set_pickoteret(picture);
-    const QPoint corner = corner_pixels(surface, state);
-    surface.draw_masked(picture, corner, colour, surface.screen_pixel_scale());
+    surface.draw_masked(picture, own_size_box(surface, state, picture), colour);
     return std::nullopt;
 }
 
@@ -325,9 +326,10 @@ std::optional<RecordError> draw_koteret(RenderContext& context)
         return draw_text(context, -1);
 
     const int32_t colour = colour_of(object, "kotarcolor");
-    const QPoint corner = corner_pixels(surface, state);
+    const QImage logo = host.pickoteret();
+    const QRect box = own_size_box(surface, state, logo);
     if (colour == 0) {
-        surface.draw_picture_at(host.pickoteret(), corner, surface.screen_pixel_scale());
+        surface.draw_stretched(logo, box);
         return std::nullopt;
     }
     if (to_bool(object.child("showbutton").child_value()).value_or(false)) {
@@ -341,7 +343,7 @@ std::optional<RecordError> draw_koteret(RenderContext& context)
     } else {
         host.set_coll_colour(colour);
     }
-    surface.draw_masked(host.pickoteret(), corner, host.coll_colour(), surface.screen_pixel_scale());
+    surface.draw_masked(logo, box, host.coll_colour());
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "render/surface.h"
 
+#include "imaging/artwork_size.h"
 #include "model/conversions.h"
 #include "render/placeholder.h"
 #include "render/polygon_clip.h"
@@ -222,18 +223,20 @@ void Surface::draw_ellipse(QPointF centre, double x_radius, double y_radius, int
 
 void Surface::draw_stretched(const QImage& picture, const QRect& box)
 {
+    const QImage fitted = copies_.fitted(picture, shown_size(picture));
     paint([&](QPainter& painter) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(box, picture);
+        if (fitted.size() == box.size()) {
+            painter.drawImage(box.topLeft(), fitted);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(box, fitted);
+        }
     });
 }
 
-void Surface::draw_picture_at(const QImage& picture, QPoint corner, double scale)
+QSize Surface::shown_size(const QImage& picture) const
 {
-    if (scale == 1)
-        paint([&](QPainter& painter) { painter.drawImage(corner, picture); });
-    else
-        draw_stretched(picture, QRect(corner, (QSizeF(picture.size()) * scale).toSize()));
+    return (QSizeF(artwork_screen_size(picture)) * screen_pixel_scale()).toSize();
 }
 
 void Surface::draw_placeholder(const QRectF& box, const QRect& clip)
@@ -244,16 +247,17 @@ void Surface::draw_placeholder(const QRectF& box, const QRect& clip)
     });
 }
 
-void Surface::draw_masked(const QImage& picture, QPoint corner, int32_t tint, double scale)
+void Surface::draw_masked(const QImage& picture, const QRect& box, int32_t tint)
 {
-    if (picture.isNull())
+    if (picture.isNull() || box.isEmpty())
         return;
-    // Pixel for pixel onto the image, the copy is exact; enlarged or onto a
-    // page, the masked picture is drawn smoothly so no key colour shows.
-    if (scale == 1 && !page_)
-        TransparentBlt(image_, picture, corner.x(), corner.y(), tint);
+    // Pixel for pixel onto the image, the copy is exact. Scaled down onto
+    // the image it keeps that copy's hard edge; enlarged or onto a page, the
+    // masked picture is drawn smoothly so no key colour shows.
+    if (picture.size() == box.size() && !page_)
+        TransparentBlt(image_, picture, box.x(), box.y(), tint);
     else
-        draw_picture_at(masked_.get(picture, tint), corner, scale);
+        draw_stretched(copies_.masked(picture, tint, shown_size(picture), !page_), box);
 }
 
 std::optional<int32_t> Surface::font_height(double size_points) const

@@ -9,7 +9,7 @@
 #include "model/font_description.h"
 #include "render/gdi_font.h"
 #include "render/large_text_cache.h"
-#include "render/masked_pictures.h"
+#include "render/picture_copies.h"
 
 #include <QColor>
 #include <QImage>
@@ -113,14 +113,18 @@ public:
     // runs leftward from it.
     void print(const QString& text, const GdiFont& font);
 
-    // Pictures, in device pixels: stretched smoothly into a box; copied pixel
-    // for pixel; or as the masked copy, where the key colour is see-through and
-    // every other pixel is its colour AND the tint. `scale` enlarges the
-    // picture about its top-left corner (screen_pixel_scale() draws a
-    // picture's pixel as a screen pixel).
+    // Pictures stretched smoothly into a box of device pixels: as they are,
+    // or as the masked copy, where the key colour is see-through and every
+    // other pixel is its colour AND the tint. A picture of the box's size is
+    // copied pixel for pixel. Artwork finer than this surface (artwork_size.h)
+    // is first scaled down to this surface's resolution, so the screen shows
+    // it as it shows artwork of screen pixels and a page embeds it at its own
+    // resolution or the page's, whichever is smaller.
     void draw_stretched(const QImage& picture, const QRect& box);
-    void draw_picture_at(const QImage& picture, QPoint corner, double scale);
-    void draw_masked(const QImage& picture, QPoint corner, int32_t tint, double scale);
+    void draw_masked(const QImage& picture, const QRect& box, int32_t tint);
+    // The device pixels a picture covers at the size it is shown on the
+    // screen: its screen size (artwork_size.h) times screen_pixel_scale().
+    QSize shown_size(const QImage& picture) const;
     // The empty-frame sign stretched over `box`, drawn as shapes within `clip`.
     void draw_placeholder(const QRectF& box, const QRect& clip);
 
@@ -136,7 +140,7 @@ private:
     QImage image_;
     QPainter* page_ = nullptr;
     LargeTextCache large_text_;
-    MaskedPictures masked_;
+    PictureCopies copies_;
 };
 
 }  // namespace tarvelo

@@ -26,11 +26,25 @@ void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, 
     }
 }
 
-QImage masked_picture(const QImage& bitmap, int32_t tint)
+QImage masked_picture(const QImage& bitmap, int32_t tint, QSize size, bool hard_edge)
 {
-    QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied, so Qt scales the copy without first converting its
+    // every pixel.
+    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+    QImage masked(source.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
     const QRgb tint_mask = colour_from_value(tint).rgb() | 0xFF000000u;
+    for (int row = 0; row < masked.height(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(masked.scanLine(row));
+        for (int column = 0; column < masked.width(); ++column) {
+            const QRgb pixel = from[column] & 0x00FFFFFFu;
+            to[column] = pixel == key ? 0 : (pixel | 0xFF000000u) & tint_mask;
+        }
+    }
+    if (size != masked.size())
+        masked = masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    masked.convertTo(QImage::Format_ARGB32);
     // See-through pixels carry the tint's colour: a PDF viewer smooths the
     // colours and the transparency of a picture apart, so the colour under
     // the transparency shows as a fringe round the art, which is mostly the
@@ -39,8 +53,11 @@ QImage masked_picture(const QImage& bitmap, int32_t tint)
     for (int row = 0; row < masked.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
         for (int column = 0; column < masked.width(); ++column) {
-            const QRgb pixel = line[column] & 0x00FFFFFFu;
-            line[column] = pixel == key ? see_through : (pixel | 0xFF000000u) & tint_mask;
+            const int alpha = qAlpha(line[column]);
+            if (alpha == 0 || (hard_edge && alpha < 128))
+                line[column] = see_through;
+            else if (hard_edge)
+                line[column] |= 0xFF000000u;
         }
     }
     return masked;

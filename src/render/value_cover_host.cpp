@@ -1,5 +1,6 @@
 #include "render/value_cover_host.h"
 
+#include "imaging/artwork_size.h"
 #include "render/surface.h"
 
 namespace tarvelo {
@@ -41,7 +42,7 @@ ValueCoverHost ValueCoverHost::copy_of(const CoverHost& host)
 
 QSizeF ValueCoverHost::pickoteret_size_twips() const
 {
-    return QSizeF(pickoteret_picture.width(), pickoteret_picture.height()) * Surface::screen_twips_per_pixel;
+    return QSizeF(artwork_screen_size(pickoteret_picture)) * Surface::screen_twips_per_pixel;
 }
 
 }  // namespace tarvelo

@@ -182,13 +182,17 @@ void WebEnginePanes::show_failure(const QString& error)
     web_->layout()->addWidget(message);
 }
 
+// The engine can drop a navigation asked for just as a page ends loading; a
+// page of this computer ends within moments, so what is asked meanwhile
+// waits for it. A page from the web may take long or never end, and gives
+// way at once.
 void WebEnginePanes::navigate_web(const QUrl& address)
 {
-    if (!browser_) {
+    if (!browser_ || (loading_web_address_ && loading_web_address_->isLocalFile())) {
         waiting_web_address_ = address;
         return;
     }
-    web_loading_ = true;
+    loading_web_address_ = address;
     browser_->load_web(address);
 }
 
@@ -216,7 +220,7 @@ void WebEnginePanes::set_web_visibility(const std::vector<ElementVisibility>& el
 
 void WebEnginePanes::run_or_keep_web_script(const QString& script)
 {
-    if (!browser_ || web_loading_)
+    if (!browser_ || loading_web_address_)
         waiting_web_scripts_ << script;
     else
         browser_->run_web_script(script);
@@ -224,7 +228,12 @@ void WebEnginePanes::run_or_keep_web_script(const QString& script)
 
 void WebEnginePanes::web_load_finished()
 {
-    web_loading_ = false;
+    loading_web_address_.reset();
+    // The scripts kept are for the page that waited.
+    if (waiting_web_address_) {
+        navigate_web(*std::exchange(waiting_web_address_, std::nullopt));
+        return;
+    }
     for (const QString& script : std::exchange(waiting_web_scripts_, {}))
         browser_->run_web_script(script);
 }

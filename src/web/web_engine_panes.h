@@ -52,14 +52,17 @@ private:
     std::unique_ptr<BrowserEngine> starting_browser_;  // made, its view not yet shown
     std::unique_ptr<BrowserEngine> browser_;
     bool closing_ = false;
-    bool web_loading_ = false;
+    // What Web loads at the program's asking, until the load ends.
+    std::optional<QUrl> loading_web_address_;
     // Of the last widget given the focus; only the user's own ways count as
     // going to the pane, not the engine focusing its page.
     Qt::FocusReason last_focus_reason_ = Qt::OtherFocusReason;
+    // Asked before the engine was there, or while a page of this computer
+    // loaded; the last one asked wins.
     std::optional<QUrl> waiting_web_address_;
     std::optional<QUrl> waiting_web2_address_;
     std::vector<QUrl> waiting_cache_bypasses_;
-    QStringList waiting_web_scripts_;  // for Web's document once it has loaded
+    QStringList waiting_web_scripts_;  // for the document last asked for, once it has loaded
 };
 
 }  // namespace tarvelo

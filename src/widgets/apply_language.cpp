@@ -10,20 +10,43 @@
 #include "widgets/screen_fit.h"
 #include "widgets/shortcuts.h"
 
+#include <QScrollArea>
 #include <QWidget>
 
 namespace tarvelo {
 namespace {
 
 // A control that now reads from the left has its text from the left too.
-void turn_to_left_to_right(QWidget& control)
+void align_text_to_the_left(QWidget& control)
 {
     const ControlKind kind = control_kind(control);
     if ((kind == ControlKind::label || kind == ControlKind::check_box || kind == ControlKind::option_button) &&
         control_alignment(control) == 1)
         set_control_property(control, "Alignment", "0");
+}
+
+void turn_to_left_to_right(QWidget& control)
+{
+    align_text_to_the_left(control);
+    const ControlKind kind = control_kind(control);
     if (kind != ControlKind::image && kind != ControlKind::container)
         set_control_property(control, "RightToLeft", "False");
+}
+
+// A window in a language that reads from the left reads so as a whole: the
+// controls the file does not name, frames and pictures too, and what is
+// made on the window later. Each control is given its direction as its own,
+// so a file that turns a frame back turns that frame alone.
+void turn_window_to_left_to_right(QWidget& form)
+{
+    set_control_property(form, "RightToLeft", "False");
+    for (QWidget* control : form_controls(form)) {
+        align_text_to_the_left(*control);
+        set_control_property(*control, "RightToLeft", "False");
+        // A scroll area's page holds controls as the window does.
+        if (auto* area = qobject_cast<QScrollArea*>(control); area && area->widget())
+            area->widget()->setLayoutDirection(Qt::LeftToRight);
+    }
 }
 
 void apply_entry(QWidget& form, const QString& entry)
@@ -71,9 +94,9 @@ void apply_language(QWidget& form, AppState& app)
     if (app.interface_lang != QLatin1String("hebrew")) {
         const QSize design = form.size();
         const QStringList entries = read_language_file_section(path, form.objectName());
-        // Only the controls a file names turn to read from the left.
+        // A window the file does not speak for keeps its design.
         if (!entries.isEmpty())
-            pin_layout_directions(form);
+            turn_window_to_left_to_right(form);
         for (const QString& entry : entries)
             apply_entry(form, entry);
         if (form.isWindow() && !entries.isEmpty())

@@ -2,7 +2,6 @@
 
 #include "model/conversions.h"
 #include "platform/screen.h"
-#include "widgets/form_controls.h"
 #include "widgets/form_scale.h"
 #include "widgets/tag.h"
 #include "widgets/twips_geometry.h"
@@ -340,13 +339,6 @@ std::optional<int> control_alignment(const QWidget& control)
     if (const auto* box = qobject_cast<const QLineEdit*>(&control))
         return alignment_number(box->alignment(), box->layoutDirection());
     return std::nullopt;
-}
-
-void pin_layout_directions(QWidget& form)
-{
-    for (QWidget* control : form_controls(form))
-        if (!control->testAttribute(Qt::WA_SetLayoutDirection))
-            control->setLayoutDirection(control->layoutDirection());
 }
 
 }  // namespace tarvelo

@@ -24,8 +24,4 @@ bool set_control_property(QObject& target, const QString& property, const QStrin
 // empty for controls without one.
 std::optional<int> control_alignment(const QWidget& control);
 
-// Gives every control of the form the reading direction it now has as its
-// own, so that turning one container does not turn the controls inside it.
-void pin_layout_directions(QWidget& form);
-
 }  // namespace tarvelo

@@ -61,12 +61,14 @@ double share_of_blocks_off(const QImage& finer, const QImage& screen)
 }
 
 // Rasterised finer and scaled down like the images: rasterised straight at
-// 96 dpi, poppler's own snapping of strokes to whole pixels would be measured.
+// 96 dpi, poppler's own snapping of strokes to whole pixels would be measured,
+// and below the 300 dpi of the database artwork, its nearest-pixel resampling
+// of pictures.
 QImage pdf_page(CoverSnapshot& cover, const QString& folder)
 {
     const QString pdf = folder + "/cover.pdf";
     EXPECT_FALSE(save_cover_pdf(cover, pdf));
-    test::run_program("pdftoppm", {"-r", "288", "-png", "-singlefile", pdf, folder + "/page"});
+    test::run_program("pdftoppm", {"-r", "576", "-png", "-singlefile", pdf, folder + "/page"});
     return QImage(folder + "/page.png");
 }
 

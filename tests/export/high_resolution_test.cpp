@@ -8,6 +8,7 @@
 #include "model/document_store.h"
 #include "model/template_file.h"
 #include "model/xml_file.h"
+#include "render/picture_database.h"
 #include "render/render_cover.h"
 #include "support/tool_run.h"
 
@@ -229,6 +230,65 @@ TEST(CoverPdf, PicturesAreEmbeddedAtTheirOwnResolution)
         const QStringList columns = row.simplified().split(' ');
         EXPECT_LE(columns.value(3).toInt(), 120) << row.toStdString();  // the width column
         EXPECT_LE(columns.value(4).toInt(), 90) << row.toStdString();
+    }
+}
+
+// Mastheads and fixed pictures of the picture database are artwork drawn for
+// paper: at 300 dpi the cover shows the artwork's own pixels, tinted as the
+// template tints them, and a PDF embeds them at 300 ppi, not the screen's 96.
+TEST(CoverSnapshot, DatabaseArtworkIsDrawnFromItsOwnPixelsAt300DotsPerInch)
+{
+    const struct {
+        const char* cover;
+        const char* picname;
+    } cases[] = {{"weekly", "weekly"}, {"sprint", "sprint"}, {"hooray", "hooray"}, {"hooray", "balloons"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cover) + ": " + c.picname);
+        BundledCover cover(c.cover);
+        const pugi::xml_node object =
+            cover.app.template_doc.select_node(("//object[picname='" + std::string(c.picname) + "']").c_str()).node();
+        ASSERT_TRUE(object);
+        const bool masthead = std::string(object.attribute("objtype").value()) == "koteret";
+        const DbImageBytes found =
+            read_db_image_bytes(picture_database_path(cover.app.program_folder, cover.host.title),
+                                masthead ? logobank_table : fixpic_table, c.picname);
+        ASSERT_TRUE(found.bytes);
+        const QImage art = QImage::fromData(*found.bytes).convertToFormat(QImage::Format_RGB32);
+        const int32_t colour = object.child("kotarcolor").text().as_int();
+        const QRgb tint = colour_from_value(masthead ? cover.host.coll_back_colour : colour).rgb();
+
+        CoverSnapshot snapshot(cover.app, cover.host, cover.surface);
+        const QImage fine = snapshot.draw_image(300);
+        const Surface paper(1440.0 / 300);
+        const QPoint corner(paper.to_pixels(object.child("objdim").attribute("left").as_double()),
+                            paper.to_pixels(object.child("objdim").attribute("top").as_double()));
+        int compared = 0, off = 0;
+        for (int y = 0; y < art.height(); ++y)
+            for (int x = 0; x < art.width(); ++x) {
+                const QRgb pixel = art.pixel(x, y);
+                if (colour != 0 && pixel == qRgb(0, 0, 255))
+                    continue;  // see-through
+                const QRgb expected = colour != 0 ? pixel & tint : pixel;
+                const QRgb drawn = fine.pixel(corner + QPoint(x, y));
+                ++compared;
+                off += std::abs(qRed(drawn) - qRed(expected)) + std::abs(qGreen(drawn) - qGreen(expected)) +
+                           std::abs(qBlue(drawn) - qBlue(expected)) >
+                       48;
+            }
+        EXPECT_GT(compared, art.width() * art.height() / 20);
+        EXPECT_LT(off, compared / 100) << off << " of " << compared;
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("cover.pdf");
+        ASSERT_FALSE(save_cover_pdf(snapshot, pdf));
+        const QString list = QString::fromUtf8(test::run_program("pdfimages", {"-list", pdf}).out);
+        bool embedded = false;
+        for (const QString& row : list.split('\n', Qt::SkipEmptyParts).mid(2)) {
+            const QStringList columns = row.simplified().split(' ');
+            embedded = embedded || (columns.value(3).toInt() == art.width() && columns.value(4).toInt() == art.height() &&
+                                    columns.value(12).toInt() >= 299);
+        }
+        EXPECT_TRUE(embedded) << list.toStdString();
     }
 }
 

@@ -97,6 +97,35 @@ TEST(PngWriter, OpaqueArtworkComesBackWithoutAlpha)
     EXPECT_EQ(read, art.convertToFormat(QImage::Format_RGB32));
 }
 
+// Artwork of one or two colours (art on the key) goes as one bit a pixel,
+// with more colours as RGB; either way with its pixels, density and text.
+TEST(PngWriter, ArtworkOfTwoColoursGoesAsOneBitAPixelWithItsDensityAndText)
+{
+    const struct {
+        int colours;
+        int colour_type;  // of the PNG header: 3 palette, 2 RGB
+    } cases[] = {{1, 3}, {2, 3}, {3, 2}};
+    const QRgb colours[] = {qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(200, 10, 40)};
+    for (const auto& c : cases) {
+        QImage art(37, 11, QImage::Format_RGB32);
+        for (int y = 0; y < art.height(); ++y)
+            for (int x = 0; x < art.width(); ++x)
+                art.setPixel(x, y, colours[(x * 7 + y * 3) % c.colours]);
+        art.setDotsPerMeterX(11811);
+        art.setDotsPerMeterY(11811);
+        art.setText("Screen", "12x4");
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_FALSE(write_artwork_png(art, buffer)) << c.colours;
+        EXPECT_EQ(int(bytes[25]), c.colour_type) << c.colours;
+        const QImage read = decoded(bytes);
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), art) << c.colours;
+        EXPECT_EQ(read.dotsPerMeterX(), 11811) << c.colours;
+        EXPECT_EQ(read.text("Screen"), "12x4") << c.colours;
+    }
+}
+
 // A picture of several megabytes is deflated in bands, one per core; the
 // bands join into one stream that any reader takes, row for row.
 TEST(PngWriter, LargePicturesComeBackWholeFromTheirBands)

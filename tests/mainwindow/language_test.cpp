@@ -220,6 +220,10 @@ TEST_F(LanguageTest, TheUpdateButtonSwitchesTheMainAndOutputWindowsAtOnce)
     EXPECT_EQ(window->windowTitle(), caption);
     ASSERT_NE(window->picform(), nullptr);
     EXPECT_EQ(window->picform()->findChild<QPushButton*>("cmdSave")->text(), "Save picture");
+    // The frames the file does not name turn with the window.
+    for (QWidget* turned : {static_cast<QWidget*>(window.get()), control<QWidget>("Frversion"),
+                            window->picform()->findChild<QWidget*>("tkContainer2")})
+        EXPECT_EQ(turned->layoutDirection(), Qt::LeftToRight) << turned->objectName().toStdString();
 
     // Back to Hebrew: stored, but the open windows keep their texts until
     // the next start, which the settings window says.
@@ -293,6 +297,52 @@ TEST_F(LanguageTest, QuestionsAndThePictureEditorsBarReadInTheInterfacesDirectio
             EXPECT_LT(bar.right(), preview.left());
         else
             EXPECT_GT(bar.left(), preview.right());
+    }
+}
+
+// Every window reads in the interface's direction, the controls no language
+// file names too (frames, the output window's credit and version, the text
+// editor's line markers); the Hebrew interface keeps the design.
+TEST_F(LanguageTest, EveryWindowReadsInTheInterfacesDirection)
+{
+    const std::map<QString, QStringList> unnamed = {
+        {"article", {"title", "Frversion", "Frview"}},
+        {"picform", {"Frame1", "tkContainer1", "resframe", "savedframe", "tkContainer2", "credit", "version"}},
+        {"txtedit", {"Lin", "ALLI", "tkContainer1", "tkContainer2"}},
+        {"picedit", {"Frame2", "PiP", "tkContainer1"}},
+        {"optionfrm", {}},
+    };
+    for (const auto& [language, direction] : {std::pair{"English", Qt::LeftToRight}, std::pair{"Hebrew", Qt::RightToLeft}}) {
+        SCOPED_TRACE(language);
+        window.reset();
+        install_store();
+        start_in(language);
+        choose_template("tall");
+        const auto check = [&, direction = direction](const QString& name, QWidget& form) {
+            EXPECT_EQ(form.layoutDirection(), direction) << name.toStdString();
+            for (const QString& control_name : unnamed.at(name))
+                for (QWidget* control : form.findChildren<QWidget*>(control_name)) {
+                    const std::string what = (name + " " + control_name).toStdString();
+                    EXPECT_EQ(control->layoutDirection(), direction) << what;
+                    if (control_name == "credit" || control_name == "version") {
+                        EXPECT_EQ(control_alignment(*control), direction == Qt::RightToLeft ? 1 : 0) << what;
+                    }
+                }
+        };
+        for_each_window(check);
+        // The lines the editor adds for an object read as the first one.
+        // Every headline of two lines, so the editor adds one.
+        for (const pugi::xpath_node& line : app.current_version.select_nodes("text"))
+            line.node().parent().insert_copy_after(line.node(), line.node());
+        qsizetype most_lines = 0;
+        for (const auto& [number, headline] : window->katava())
+            click_and_edit(headline, [&](TxtEdit& editor) {
+                most_lines = std::max(most_lines, editor.findChildren<QLabel*>("ALLI").size());
+                check("txtedit", editor);
+                for (QWidget* tick : editor.findChildren<QWidget*>("Checkk"))
+                    EXPECT_EQ(tick->layoutDirection(), direction);
+            });
+        EXPECT_GE(most_lines, 2);
     }
 }
 

@@ -199,6 +199,32 @@ TEST(AccessPictures, OleWrappedAndInRowPicturesDecode)
     EXPECT_EQ(embedded_picture(*tiny.bytes), test::read_file(fixture("tiny-logobank-Dot.gif")));
 }
 
+TEST(AccessPictures, AFileChangedInPlaceIsReadAgain)
+{
+    // Two databases of the same size, so only the file's time tells them apart.
+    ASSERT_EQ(QFileInfo(fixture("lmdb.mdb")).size(), QFileInfo(fixture("olewrapped.mdb")).size());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("trvdb.mdb");
+    test::write_file(path, test::read_file(fixture("lmdb.mdb")));
+    const QString hebrew = QString::fromUtf8("עיתון");
+    ASSERT_TRUE(read_db_image_bytes(path, logobank_table, hebrew).bytes);
+    const auto titles = [&] {
+        QStringList listed;
+        for (const DbPictureRow& row : list_db_pictures(path, logobank_table).rows.value_or(QList<DbPictureRow>()))
+            listed << row.title;
+        return listed;
+    };
+    ASSERT_TRUE(titles().contains(hebrew));
+
+    test::write_file(path, test::read_file(fixture("olewrapped.mdb")));
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    EXPECT_EQ(read_db_image_bytes(path, logobank_table, hebrew).error, "No record data");
+    const DbImageBytes wrapped = read_db_image_bytes(path, logobank_table, "Wrapped");
+    ASSERT_TRUE(wrapped.bytes) << wrapped.error.toStdString();
+    EXPECT_EQ(embedded_picture(*wrapped.bytes), test::read_file(fixture("olewrapped-logobank-Wrapped.png")));
+    EXPECT_EQ(titles(), QStringList{"Wrapped"});
+}
+
 TEST(AccessPictures, ADamagedFileThatCrashesTheLibraryIsAnError)
 {
     // A catalogue on which libmdb reads through a null pointer.

@@ -217,8 +217,6 @@ TEST_F(WebPaneTest, HelpThatCannotBeReachedShowsTheShippedHelpPage)
     const QString shipped = program + "/help/Hebrew.html";
     QDir().mkpath(program + "/help");
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/help/Hebrew.html", shipped));
-    // Asked for while the start page still loads, the engine may drop the
-    // help's address.
     open_web_window();
     // The start's own query to the site has failed: the engine's network side
     // is up, which can take seconds on a loaded machine.
@@ -253,6 +251,27 @@ TEST_F(WebPaneTest, HelpThatCannotBeReachedShowsTheShippedHelpPage)
     qInstallMessageHandler(previous);
     EXPECT_EQ(web_address(), QUrl(down + "product/?FAQ"));
     EXPECT_EQ(help_warnings().size(), 1) << warnings.join('\n').toStdString();
+}
+
+// Help asked for at any moment of the start page's load is shown: the
+// engine drops an address asked for just as a page ends loading, which a
+// loaded machine hits at one of these moments or another.
+TEST_F(WebPaneTest, HelpAskedForWhileTheStartPageLoadsIsShown)
+{
+    use_sites(LocalHttpServer::down_base());
+    const QString shipped = program + "/help/Hebrew.html";
+    QDir().mkpath(program + "/help");
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("TARVELO_PROGRAM_DIR") + "/help/Hebrew.html", shipped));
+    for (const int after_ms : {0, 10, 20, 30, 40, 60, 80, 120}) {
+        SCOPED_TRACE(after_ms);
+        window.reset();
+        open_window();
+        ASSERT_TRUE(wait_until([this] { return browser != nullptr; }));
+        wait_until([] { return false; }, after_ms);
+        window->nav(3)->click();
+        EXPECT_TRUE(wait_until([&] { return web_address() == QUrl::fromLocalFile(shipped); }))
+            << web_address().toString().toStdString();
+    }
 }
 
 // Turned off in the settings, the start asks nothing of any site and the

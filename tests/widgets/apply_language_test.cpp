@@ -97,7 +97,9 @@ TEST_F(LanguageFixture, EntriesSetTheirPropertiesByKeyForm)
     EXPECT_EQ(app.interface_lang, "English");
 }
 
-TEST_F(LanguageFixture, OnlyNamedControlsTurnToReadFromTheLeft)
+// A window the file speaks for reads from the left as a whole, the
+// controls it does not name too; what it sets itself wins.
+TEST_F(LanguageFixture, AWindowTheFileSpeaksForReadsFromTheLeft)
 {
     write_language("English",
                    "[article]\n"
@@ -106,18 +108,47 @@ TEST_F(LanguageFixture, OnlyNamedControlsTurnToReadFromTheLeft)
                    "box.Left=150\n");
     const QRect count1_design = count1->geometry();
     apply_language(form, app);
-    // A label right-justified by its design becomes left-justified when named.
-    EXPECT_EQ(control_alignment(*plain), 0);
-    EXPECT_FALSE(reads_right_to_left(plain));
-    EXPECT_EQ(control_alignment(*check), 0);
-    EXPECT_EQ(control_alignment(*count1), 1);
-    EXPECT_TRUE(reads_right_to_left(count1));
+    EXPECT_FALSE(reads_right_to_left(&form));
+    // A label right-justified by its design becomes left-justified.
+    for (QWidget* control : std::initializer_list<QWidget*>{plain, check, count1, box, inside}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(reads_right_to_left(control));
+        if (control != box) {
+            EXPECT_EQ(control_alignment(*control), 0);
+        }
+    }
     EXPECT_EQ(count1->geometry(), count1_design);
-    // A frame keeps its reading direction, and so do the controls inside it.
     EXPECT_EQ(box->x(), 10);
+    // What is made on the window later reads from the left too.
+    EXPECT_FALSE(reads_right_to_left(new QLabel(&form)));
+}
+
+TEST_F(LanguageFixture, WhatTheFileSetsOfTheReadingDirectionWins)
+{
+    write_language("English",
+                   "[article]\n"
+                   "plain.Alignment=1\n"
+                   "count1.RightToLeft=True\n"
+                   "box.RightToLeft=True\n");
+    apply_language(form, app);
+    EXPECT_EQ(control_alignment(*plain), 1);
+    EXPECT_FALSE(reads_right_to_left(plain));
+    EXPECT_TRUE(reads_right_to_left(count1));
+    EXPECT_EQ(control_alignment(*count1), 0);
+    // A frame turned back turns alone.
     EXPECT_TRUE(reads_right_to_left(box));
-    EXPECT_TRUE(reads_right_to_left(inside));
-    EXPECT_EQ(control_alignment(*inside), 1);
+    EXPECT_FALSE(reads_right_to_left(inside));
+    EXPECT_FALSE(reads_right_to_left(check));
+
+    // A file without a section for the window leaves it as designed.
+    QWidget other;
+    other.setObjectName("picform");
+    other.setLayoutDirection(Qt::RightToLeft);
+    auto* label = make_control<QLabel>(&other, "label", twips_rect(150, 150, 1500, 300));
+    apply_language(other, app);
+    EXPECT_TRUE(reads_right_to_left(&other));
+    EXPECT_TRUE(reads_right_to_left(label));
+    EXPECT_EQ(control_alignment(*label), 1);
 }
 
 TEST_F(LanguageFixture, AMissingFileOrHebrewKeepsTheDesignTexts)

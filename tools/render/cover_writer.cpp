@@ -23,18 +23,37 @@ int worse_status(int a, int b)
 
 void CoverWriter::add(int64_t pixels, std::function<ImageResult()> write, std::function<int(const ImageResult&)> report)
 {
+    if (newest_) {
+        start(std::move(*newest_));
+        newest_.reset();
+    }
     while (!pending_.empty() &&
            (pending_.size() >= max_writes_in_flight() || pixels_in_flight_ + pixels > max_pixels_in_flight))
         report_oldest();
     pixels_in_flight_ += pixels;
-    pending_.push_back(Pending{pixels, std::async(std::launch::async, std::move(write)), std::move(report)});
+    newest_ = Cover{pixels, std::move(write), std::move(report)};
 }
 
 int CoverWriter::finish()
 {
+    if (newest_) {
+        Cover last = std::move(*newest_);
+        newest_.reset();
+        const ImageResult result = last.write();
+        while (!pending_.empty())
+            report_oldest();
+        pixels_in_flight_ -= last.pixels;
+        status_ = worse_status(status_, last.report(result));
+    }
     while (!pending_.empty())
         report_oldest();
     return status_;
+}
+
+void CoverWriter::start(Cover cover)
+{
+    pending_.push_back(
+        Pending{cover.pixels, std::async(std::launch::async, std::move(cover.write)), std::move(cover.report)});
 }
 
 void CoverWriter::report_oldest()

@@ -14,6 +14,7 @@
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
 #include "tools/render/cover_writer.h"
+#include "tools/render/font_configuration_ahead.h"
 #include "tools/render/render_jobs.h"
 
 #include <QCommandLineParser>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 using namespace tarvelo;
@@ -58,6 +60,14 @@ int leave(int status)
     std::fflush(stderr);
     std::_Exit(status);
 #endif
+}
+
+// Whether the run draws covers, read before Qt's parser can tell.
+bool names_a_template(int argc, char** argv)
+{
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::strcmp(argument, "--template") == 0 || std::strncmp(argument, "--template=", 11) == 0;
+    });
 }
 
 bool same_file(const QString& a, const QString& b)
@@ -134,15 +144,17 @@ void draw_cover(RenderRun& run, const RenderJob& job, int version, const QString
         const ImageResult refused = image_drawing_refusal(fine_size, dots_per_inch);
         Surface surface(refused ? Surface::screen_twips_per_pixel : twips_per_pixel_at(dots_per_inch));
         draw_on(surface);
-        const QImage canvas = surface.image();
+        // Taken from the surface, so the write holds the only reference and
+        // encodes it without a copy.
+        QImage canvas = std::move(surface.image());
         pixels = int64_t(canvas.width()) * canvas.height();
         if (refused)
             write = [refused] { return refused; };
         else if (canvas.isNull())
             write = [dots_per_inch, size = *fine_size] { return not_enough_memory(dots_per_inch, size); };
         else
-            write = [canvas, out_path, jpeg_quality, dots_per_inch] {
-                return save_cover_image(canvas, out_path, jpeg_quality, dots_per_inch);
+            write = [canvas = std::move(canvas), out_path, jpeg_quality, dots_per_inch]() mutable {
+                return save_cover_image(std::move(canvas), out_path, jpeg_quality, dots_per_inch);
             };
     }
     const QStringList notes = host.notes;
@@ -227,6 +239,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet_message_handler);
+    // While Qt starts and the first objects are drawn, the font
+    // configuration is read for the first text of a run that draws covers.
+    std::optional<FontConfigurationAhead> font_configuration;
+    if (names_a_template(argc, argv))
+        font_configuration.emplace();
     QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;
