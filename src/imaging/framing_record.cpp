@@ -1,5 +1,7 @@
 #include "imaging/framing_record.h"
 
+#include "imaging/jpeg_part.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -228,14 +230,31 @@ FramedFromSource frame_from_source(const FramingRecord& record, QSize size, int6
     const QRect decoded_part = whole ? photo : part.intersected(photo);
     if (decoded_part.isEmpty())
         return {std::nullopt, QStringLiteral("the recorded part lies outside the photo %1").arg(record.source)};
-    if (!whole)
-        reader.setClipRect(decoded_part);
-    QImageReader::setAllocationLimit(ImageComponent::qt_allocation_limit_mb);
     QImage decoded;
-    if (!reader.read(&decoded))
-        return {std::nullopt, QStringLiteral("the photo %1 cannot be read: %2").arg(record.source, reader.errorString())};
-    if (decoded.size() != decoded_part.size())
-        return {std::nullopt, QStringLiteral("the photo %1 is not the picture that was framed").arg(record.source)};
+    if (!whole && reader.format() == "jpeg") {
+        // At the size drawn, or more; where the part reaches past the photo
+        // (a narrow photo fitted to a wide frame) at the photo's own size, so
+        // the photo's edge stays a whole pixel.
+        const QSize at_least = decoded_part == part ? size : decoded_part.size();
+        QFile jpeg_file(record.source);
+        // A JPEG is much smaller than its pixels.
+        const QByteArray bytes = jpeg_file.open(QIODevice::ReadOnly) ? jpeg_file.read(pixel_limit * 4) : QByteArray();
+        JpegPart jpeg = decode_jpeg_part(bytes, record.source_size, decoded_part, at_least, pixel_limit);
+        if (!jpeg.picture && !jpeg.for_another_decoder)
+            return {std::nullopt, QStringLiteral("the photo %1 cannot be read: %2").arg(record.source, jpeg.failure)};
+        if (jpeg.picture)
+            decoded = std::move(*jpeg.picture);
+    }
+    if (decoded.isNull()) {
+        if (!whole)
+            reader.setClipRect(decoded_part);
+        QImageReader::setAllocationLimit(ImageComponent::qt_allocation_limit_mb);
+        if (!reader.read(&decoded))
+            return {std::nullopt,
+                    QStringLiteral("the photo %1 cannot be read: %2").arg(record.source, reader.errorString())};
+        if (decoded.size() != decoded_part.size())
+            return {std::nullopt, QStringLiteral("the photo %1 is not the picture that was framed").arg(record.source)};
+    }
 
     ImageComponent image(pixel_limit);
     if (edges) {
@@ -253,14 +272,17 @@ FramedFromSource frame_from_source(const FramingRecord& record, QSize size, int6
     // The mirror and the colour changes work pixel by pixel, so the part is
     // scaled to the size drawn first and changed at that size: a camera
     // photo's part is several times the pixels a frame needs.
-    QImage shown(part.size(), QImage::Format_RGB32);
+    QImage shown;
     if (part == decoded_part) {
-        shown = decoded.convertToFormat(QImage::Format_RGB32);
+        shown = std::move(decoded).convertToFormat(QImage::Format_RGB32);
     } else {
+        shown = QImage(part.size(), QImage::Format_RGB32);
         shown.fill(Qt::white);
         QPainter(&shown).drawImage(decoded_part.topLeft() - part.topLeft(), decoded);
     }
-    if (ImageResult failed = image.LoadFromPicture(shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
+    if (shown.size() != size)
+        shown = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (ImageResult failed = image.LoadFromPicture(std::move(shown)))
         return {std::nullopt, failed->description};
     for (const FramingStep& step : record.steps)
         if (ImageResult failed = apply(image, step))

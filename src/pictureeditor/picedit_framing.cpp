@@ -73,7 +73,10 @@ void PicEdit::Form_Activate()
 ImageResult PicEdit::Paintnorm()
 {
     BusyPointer busy;
-    if (ImageResult failed = photo_.load(tag(orginal_), QSizeF(obj_w_, obj_h_)))
+    // The preview as place_orginal() will shape it, in the screen's own pixels.
+    const QSizeF preview = QSizeF(pixels(obj_ratio_ * orginal_size_.height()), pixels(orginal_size_.height())) *
+                           orginal_->devicePixelRatioF();
+    if (ImageResult failed = photo_.load(tag(orginal_), QSizeF(obj_w_, obj_h_), preview))
         return failed;
     framing_steps_.clear();
     zoom_factor_ = 1;

@@ -36,4 +36,13 @@ const ImageComponent& ScreenCopies::for_scale(const ImageComponent& full, double
     return *chosen;
 }
 
+std::optional<ImageComponent> ScreenCopies::take_smallest()
+{
+    if (halves_.empty())
+        return std::nullopt;
+    ImageComponent smallest = std::move(halves_.back());
+    halves_.pop_back();
+    return smallest;
+}
+
 }  // namespace tarvelo

@@ -5,6 +5,7 @@
 // as a small one and looks the same at the object's size.
 #include "imaging/image_component.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarvelo {
@@ -15,6 +16,8 @@ public:
     void make(const ImageComponent& full, double smallest);
     // The image to draw from when `needed` of the full size is enough.
     const ImageComponent& for_scale(const ImageComponent& full, double needed) const;
+    // The smallest copy, taken out; empty when there is none.
+    std::optional<ImageComponent> take_smallest();
 
 private:
     std::vector<ImageComponent> halves_;  // element k: 1 / 2^(k+1) of the full size

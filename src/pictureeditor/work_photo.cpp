@@ -24,6 +24,20 @@ ImageResult decode_while_painting(ImageComponent& image, const QString& path, in
     return failed;
 }
 
+// The largest of the decoder's reductions that still gives `least` pixels
+// for the photo's largest window with those proportions, at zoom 1.
+int reduction_for(QSize photo, const QSizeF& least)
+{
+    if (photo.isEmpty())
+        return 1;
+    const double smallest =
+        std::min(1.0, std::max(least.width() / photo.width(), least.height() / photo.height()));
+    int reduction = 1;
+    while (reduction < largest_reduction && 1.0 / (reduction * 2) >= smallest)
+        reduction *= 2;
+    return reduction;
+}
+
 }  // namespace
 
 WorkPhoto::WorkPhoto() = default;
@@ -34,37 +48,44 @@ WorkPhoto::~WorkPhoto()
 }
 
 // A job's photo is dropped: its changes belong to the picture before.
+void WorkPhoto::drop(Job& job)
+{
+    *job.cancelled = true;
+    job.thread->wait();
+}
+
 void WorkPhoto::wait_for_job()
 {
     if (!job_)
         return;
-    cancelled_ = true;
-    job_->wait();
+    drop(*job_);
     job_.reset();
-    worked_.reset();
     ++job_serial_;
 }
 
-ImageResult WorkPhoto::load(const QString& path, const QSizeF& object)
+ImageResult WorkPhoto::load(const QString& path, const QSizeF& object, const QSizeF& preview)
 {
     PictureHeader header;
     if (ImageResult failed = ImageComponent::ReadHeader(path, header))
         return failed;
-    // The screen needs this much of the full size at zoom 1, and no more.
-    double smallest = 1;
-    if (!header.size.isEmpty()) {
-        smallest = std::min(1.0, std::max(object.width() / header.size.width(),
-                                          object.height() / header.size.height()));
-    }
-    int reduction = 1;
-    while (reduction < largest_reduction && 1.0 / (reduction * 2) >= smallest)
-        reduction *= 2;
+    // The preview is painted first, from as few pixels as fill it; the
+    // object's own come from the full photo.
+    const int for_object = reduction_for(header.size, object);
+    const int reduction = std::max(for_object, reduction_for(header.size, preview));
 
     ImageComponent screen;
     ImageComponent full;
+    std::optional<Job> decoding;
     if (header.scales_while_decoding && reduction > 1) {
-        if (ImageResult failed = decode_while_painting(screen, path, reduction))
+        // Beside the screen's copy, unless a photo is loaded already: two
+        // full photos would then be held at once.
+        if (!is_loaded())
+            decoding = launch(Work{path, ImageComponent(), {}, 1.0 / reduction}, 0);
+        if (ImageResult failed = decode_while_painting(screen, path, reduction)) {
+            if (decoding)
+                drop(*decoding);
             return failed;
+        }
     } else {
         if (ImageResult failed = full.LoadFile(path))
             return failed;
@@ -79,6 +100,8 @@ ImageResult WorkPhoto::load(const QString& path, const QSizeF& object)
     wait_for_job();
     size_ = header.size;
     screen_ = std::move(screen);
+    screen_reduction_ = reduction;
+    object_reduction_ = for_object;
     screen_scale_ = std::min(double(screen_.ImageWidth()) / size_.width(), double(screen_.ImageHeight()) / size_.height());
     changes_.clear();
     applied_ = 0;
@@ -86,10 +109,16 @@ ImageResult WorkPhoto::load(const QString& path, const QSizeF& object)
     finer_ = {};
     if (full.ImageWidth() > 0) {
         full_ = std::move(full);
-        finer_.make(full_, 2 * screen_scale_);
+        finer_.make(full_, 2.0 / screen_reduction_);
+    } else if (decoding) {
+        full_ = ImageComponent();
+        job_ = std::move(decoding);
+        // Its word that it has ended came while it was not yet the job.
+        if (job_->thread->isFinished())
+            take_result(false);
     } else {
         full_ = ImageComponent();
-        start(Work{path, ImageComponent(), {}, screen_scale_}, 0);
+        start(Work{path, ImageComponent(), {}, 1.0 / screen_reduction_}, 0);
     }
     return {};
 }
@@ -102,8 +131,10 @@ void WorkPhoto::adjust(const Adjustment& change)
     start_pending();
 }
 
-const ImageComponent& WorkPhoto::for_scale(double needed) const
+const ImageComponent& WorkPhoto::for_scale(double needed)
 {
+    if (job_ && job_->thread->isFinished())
+        take_result(false);
     const bool current = !job_ && !full_failed_ && applied_ == changes_.size();
     if (needed <= screen_scale_ || !current)
         return screen_;
@@ -113,27 +144,31 @@ const ImageComponent& WorkPhoto::for_scale(double needed) const
 const ImageComponent& WorkPhoto::full(ImageResult& failed)
 {
     while (job_) {
-        job_->wait();
-        take_result();
+        job_->thread->wait();
+        take_result(true);
     }
     failed = full_failed_;
     return full_;
 }
 
-void WorkPhoto::start(Work work, size_t changes_after)
+WorkPhoto::Job WorkPhoto::launch(Work work, size_t changes_after)
 {
-    worked_ = std::make_shared<Worked>();
-    job_changes_ = changes_after;
-    const int serial = ++job_serial_;
-    cancelled_ = false;
-    job_.reset(QThread::create([work = std::move(work), out = worked_, cancelled = &cancelled_]() mutable {
+    Job job{nullptr, std::make_shared<Worked>(), std::make_shared<std::atomic<bool>>(false), changes_after,
+            ++job_serial_};
+    job.thread.reset(QThread::create([work = std::move(work), out = job.worked, cancelled = job.cancelled]() mutable {
         *out = work_on(std::move(work), *cancelled);
     }));
-    connect(job_.get(), &QThread::finished, this, [this, serial] {
-        if (serial == job_serial_)
-            take_result();
+    connect(job.thread.get(), &QThread::finished, this, [this, serial = job.serial] {
+        if (job_ && job_->serial == serial)
+            take_result(true);
     });
-    job_->start();
+    job.thread->start();
+    return job;
+}
+
+void WorkPhoto::start(Work work, size_t changes_after)
+{
+    job_ = launch(std::move(work), changes_after);
 }
 
 void WorkPhoto::start_pending()
@@ -141,20 +176,20 @@ void WorkPhoto::start_pending()
     if (job_ || full_failed_ || applied_ == changes_.size())
         return;
     Work work{{}, std::move(full_), {changes_.begin() + static_cast<std::ptrdiff_t>(applied_), changes_.end()},
-              screen_scale_};
+              1.0 / screen_reduction_};
     full_ = ImageComponent();
     start(std::move(work), changes_.size());
 }
 
-void WorkPhoto::take_result()
+void WorkPhoto::take_result(bool announce)
 {
     // The word that a job has ended may come after the commit waited for it and took its result.
     if (!job_)
         return;
-    job_->wait();
+    job_->thread->wait();
+    Worked worked = std::move(*job_->worked);
+    const size_t changes_after = job_->changes_after;
     job_.reset();
-    Worked worked = std::move(*worked_);
-    worked_.reset();
     if (!worked.failed && QSize(worked.full.ImageWidth(), worked.full.ImageHeight()) != size_)
         worked.failed = ImageError{QStringLiteral("The photo read whole is not the size its header gives")};
     if (worked.failed) {
@@ -162,13 +197,25 @@ void WorkPhoto::take_result()
         return;
     }
     full_ = std::move(worked.full);
-    applied_ = job_changes_;
+    applied_ = changes_after;
     if (applied_ < changes_.size()) {
         start_pending();
         return;
     }
     finer_ = std::move(worked.finer);
-    emit refined();
+    // The copy made for the first paint gives way to the finer one next to
+    // it while it shows no change (a copy of the changed photo would reset
+    // to the changes).
+    if (changes_.empty() && screen_reduction_ > object_reduction_) {
+        if (std::optional<ImageComponent> smallest = finer_.take_smallest()) {
+            screen_ = std::move(*smallest);
+            screen_reduction_ /= 2;
+            screen_scale_ = std::min(double(screen_.ImageWidth()) / size_.width(),
+                                     double(screen_.ImageHeight()) / size_.height());
+        }
+    }
+    if (announce)
+        emit refined();
 }
 
 WorkPhoto::Worked WorkPhoto::work_on(Work work, const std::atomic<bool>& cancelled)

@@ -1,7 +1,8 @@
 #pragma once
-// The picture editor's work image. A photo opens from a copy for the screen
-// (a JPEG's decoder scales it while decoding) while a worker thread decodes
-// the full photo. Each change shows at once on the screen copy and is worked
+// The picture editor's work image. A photo opens from a copy just large
+// enough for the preview on screen (a JPEG's decoder scales it while
+// decoding) while a worker thread decodes the full photo, from which the
+// copies with the object's pixels are made. Each change shows at once on the screen copy and is worked
 // on the full photo in the background, in the order the user made them; the
 // commit waits for the full photo to catch up.
 #include "imaging/image_component.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QThread;
@@ -28,9 +30,10 @@ public:
     ~WorkPhoto() override;
 
     // The screen's copies go down to the object's pixels (`object`) for the
-    // photo's largest window with the object's proportions. A failed load
-    // leaves the photo as it was.
-    [[nodiscard]] ImageResult load(const QString& path, const QSizeF& object);
+    // photo's largest window with the object's proportions; the first to
+    // show down to the preview's pixels on screen (`preview`), where those
+    // are fewer. A failed load leaves the photo as it was.
+    [[nodiscard]] ImageResult load(const QString& path, const QSizeF& object, const QSizeF& preview);
     bool is_loaded() const { return !size_.isEmpty(); }
     // The full photo's size, known before it is decoded.
     int width() const { return size_.width(); }
@@ -39,8 +42,9 @@ public:
     void adjust(const Adjustment& change);
     // The image to draw from when `needed` of the full size is enough: the
     // smallest copy with that many pixels that shows every change, or the
-    // screen copy while the finer ones catch up.
-    const ImageComponent& for_scale(double needed) const;
+    // screen copy while the finer ones catch up. A worker's finished result
+    // is taken first, however busy the event loop.
+    const ImageComponent& for_scale(double needed);
     // The full photo with every change, once the worker has made it; empty
     // when it could not be decoded, with the reason in `failed`.
     const ImageComponent& full(ImageResult& failed);
@@ -61,14 +65,26 @@ private:
         ScreenCopies finer;
         ImageResult failed;
     };
+    struct Job {
+        std::unique_ptr<QThread> thread;
+        std::shared_ptr<Worked> worked;
+        std::shared_ptr<std::atomic<bool>> cancelled;
+        size_t changes_after = 0;  // what the full photo holds once the job is done
+        int serial = 0;
+    };
     static Worked work_on(Work work, const std::atomic<bool>& cancelled);
+    Job launch(Work work, size_t changes_after);
     void start(Work work, size_t changes_after);
     void start_pending();
-    void take_result();
+    // `announce`: say that finer copies are current, for a redraw.
+    void take_result(bool announce);
     void wait_for_job();
+    static void drop(Job& job);
 
     QSize size_;
     double screen_scale_ = 1;     // of the full size, in the screen copy
+    int screen_reduction_ = 1;    // the screen copy is about 1 / this of the full size
+    int object_reduction_ = 1;    // the most that still gives the object's pixels
     ImageComponent screen_;       // every change applied at once
     ImageComponent full_;         // `applied_` of the changes; with the worker while a job runs
     ScreenCopies finer_;          // between the full photo and the screen copy, when current
@@ -76,11 +92,8 @@ private:
     size_t applied_ = 0;
     ImageResult full_failed_;
 
-    std::unique_ptr<QThread> job_;
-    std::shared_ptr<Worked> worked_;
-    size_t job_changes_ = 0;  // what the full photo holds once the job is done
+    std::optional<Job> job_;
     int job_serial_ = 0;
-    std::atomic<bool> cancelled_ = false;
 };
 
 }  // namespace tarvelo

@@ -243,7 +243,10 @@ std::optional<RecordError> draw_picture(RenderContext& context)
         if (framing.record && area.whole) {
             const QSize size = framed_size(surface, area, recorded_part_size(*framing.record));
             FramedFromSource from = frame_from_source(*framing.record, size, max_cover_picture_pixels);
-            if (from.picture && !image.LoadFromPicture(*from.picture))
+            // Upright, it is framed already, at its size.
+            if (from.picture && angle == 0)
+                return std::move(*from.picture);
+            if (from.picture && !image.LoadFromPicture(std::move(*from.picture)))
                 return frame_picture(image, angle, area, size);
             note_screen_picture(host, name, from.failure);
         }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace tarvelo;
@@ -111,6 +112,78 @@ TEST(FramingRecord, FramesTheRecordedPartOfThePhotoAgain)
     EXPECT_EQ(recorded_part_size(Photo(QRectF(0.4, 0, 399.7, 300)).record), QSize(400, 300));
 }
 
+// Squares of 149 pixels in four colours, as a JPEG: a print framed off by a
+// few pixels shows the wrong colour near their edges.
+QImage squares(int width, int height)
+{
+    const QRgb colours[] = {qRgb(220, 30, 30), qRgb(30, 200, 40), qRgb(30, 40, 210), qRgb(240, 230, 60)};
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, colours[(x / 149 + 2 * (y / 149)) % 4]);
+    return picture;
+}
+
+// A JPEG photo is decoded at the smallest scale that fills the size printed;
+// the print shows the part the screen framed from the whole photo, no more.
+TEST(FramingRecord, APrintFromAReducedDecodeShowsThePartTheScreenShows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("holiday.jpg");
+    const QSize photo(1600, 1200);
+    ASSERT_TRUE(squares(photo.width(), photo.height()).save(path, "jpeg", 95));
+    struct Case {
+        QRectF window;
+        std::vector<FramingStep> steps;
+    };
+    for (const Case& c : {Case{QRectF(203.4, 101.7, 803.2, 602.4), {}},
+                          Case{QRectF(203.4, 101.7, 803.2, 602.4), {{FramingStep::Kind::flip, 0}}},
+                          Case{QRectF(203.4, 101.7, 803.2, 602.4), {{FramingStep::Kind::brightness, 20}}},
+                          // Fitted to the height of a frame wider than the photo.
+                          Case{QRectF(-200, 0, 2000, 1200), {}}}) {
+        FramingRecord record = *framing_record_of(path);
+        record.source_size = photo;
+        record.window = c.window;
+        record.steps = c.steps;
+        ImageComponent screen;
+        ASSERT_FALSE(screen.LoadFile(path));
+        for (const FramingStep& step : c.steps)
+            ASSERT_FALSE(step.kind == FramingStep::Kind::flip ? screen.FlipImage() : screen.Brightness(step.value));
+        // An eighth, a quarter, a half and the photo's own pixels.
+        for (const QSize size : {QSize(90, 67), QSize(180, 140), QSize(390, 290), QSize(600, 450), QSize(803, 602)}) {
+            SCOPED_TRACE(testing::Message() << c.window.left() << " at " << size.width());
+            const FramedFromSource printed = frame_from_source(record, size, ImageComponent::max_pixels);
+            ASSERT_TRUE(printed.picture) << printed.failure.toStdString();
+            ASSERT_EQ(printed.picture->size(), size);
+            const QImage shown = *screen.GetPicture(c.window, size);
+            const bool flipped = !c.steps.empty() && c.steps[0].kind == FramingStep::Kind::flip;
+            const double per_pixel = c.window.width() / size.width();
+            // Probes clear of the squares' edges and the photo's, by two pixels printed.
+            const auto clear = [&](double at, int side) {
+                const double margin = 2 * per_pixel + 1;
+                const double in_square = std::fmod(at + 1490, 149);
+                return in_square > margin && in_square < 149 - margin && std::abs(at) > margin &&
+                       std::abs(at - side) > margin;
+            };
+            int probed = 0;
+            for (int y = 1; y < size.height(); y += 4) {
+                for (int x = 1; x < size.width(); x += 4) {
+                    const double in_window = c.window.left() + (x + 0.5) * per_pixel;
+                    const double at_x = flipped ? photo.width() - in_window : in_window;
+                    const double at_y = c.window.top() + (y + 0.5) * c.window.height() / size.height();
+                    if (!clear(at_x, photo.width()) || !clear(at_y, photo.height()))
+                        continue;
+                    ++probed;
+                    ASSERT_TRUE(near(printed.picture->pixel(x, y), shown.pixel(x, y)))
+                        << x << "," << y << ": " << std::hex << printed.picture->pixel(x, y) << " for "
+                        << shown.pixel(x, y);
+                }
+            }
+            EXPECT_GT(probed, 50);
+        }
+    }
+}
+
 TEST(FramingRecord, APhotoGoneChangedTruncatedOrHugeIsNotFramed)
 {
     Photo gone(QRectF(0, 0, 800, 400));
@@ -123,14 +196,34 @@ TEST(FramingRecord, APhotoGoneChangedTruncatedOrHugeIsNotFramed)
                                     QFileDevice::FileModificationTime);
     EXPECT_TRUE(frame_from_source(changed.record, QSize(80, 40), ImageComponent::max_pixels).failure.contains("changed"));
 
-    // Cut short, with its size and time recorded as they are now.
-    Photo truncated(QRectF(0, 0, 800, 400));
-    QByteArray bytes = test::read_file(truncated.path);
-    test::write_file(truncated.path, bytes.left(bytes.size() / 3));
-    truncated.record = *framing_record_of(truncated.path);
-    truncated.record.source_size = QSize(800, 400);
-    truncated.record.window = QRectF(0, 0, 800, 400);
-    EXPECT_FALSE(frame_from_source(truncated.record, QSize(80, 40), ImageComponent::max_pixels).picture);
+    // Cut short, with its size and time recorded as they are now; a JPEG
+    // decoded in part, too.
+    for (const char* format : {"png", "jpeg"}) {
+        Photo truncated(QRectF(0, 0, 600, 400));
+        ASSERT_TRUE(two_halves(800, 400).save(truncated.path, format));
+        QByteArray bytes = test::read_file(truncated.path);
+        test::write_file(truncated.path, bytes.left(bytes.size() / 3));
+        truncated.record = *framing_record_of(truncated.path);
+        truncated.record.source_size = QSize(800, 400);
+        truncated.record.window = QRectF(0, 0, 600, 400);
+        EXPECT_FALSE(frame_from_source(truncated.record, QSize(60, 40), ImageComponent::max_pixels).picture) << format;
+    }
+
+    // A JPEG whose header says 30000 x 30000 pixels.
+    Photo claimed(QRectF(0, 0, 30000, 30000));
+    ASSERT_TRUE(two_halves(80, 40).save(claimed.path, "jpeg"));
+    QByteArray jpeg = test::read_file(claimed.path);
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    ASSERT_GT(frame, 0);
+    for (const qsizetype at : {frame + 5, frame + 7}) {  // the height, then the width
+        jpeg[at] = char(30000 >> 8);
+        jpeg[at + 1] = char(30000 & 0xff);
+    }
+    test::write_file(claimed.path, jpeg);
+    claimed.record = *framing_record_of(claimed.path);
+    claimed.record.source_size = QSize(30000, 30000);
+    claimed.record.window = QRectF(0, 0, 30000, 30000);
+    EXPECT_FALSE(frame_from_source(claimed.record, QSize(300, 300), ImageComponent::max_pixels).picture);
 
     // 40000 x 40000 pixels by its header: refused before decoding.
     Photo huge(QRectF(0, 0, 40000, 40000));

@@ -325,5 +325,26 @@ TEST_F(PicEditTest, ALargePhotoFramesZoomsAndScrollsAndCommitsAtTheObjectsSize)
         EXPECT_TRUE(near_colour(committed.pixel(at), colour)) << at.x() << "," << at.y();
 }
 
+// The preview opens from a copy decoded for its pixels on screen, far fewer
+// than the object's; what Update writes is still the full photo framed.
+TEST_F(PicEditTest, AFastOpeningLeavesWhatUpdateWritesAsTheFullPhotoFramesIt)
+{
+    use_object(11906, 13070);  // 794 x 871 pixels, a cover's main picture
+    const QString source = write_picture("camera.jpg", quadrants(4800, 3200));
+    PicEdit& window = open_editor(source);
+    ASSERT_FALSE(window.orginal()->persistent_image().isNull());
+    window.findChild<QPushButton*>("putpic")->click();
+
+    ImageComponent full;
+    ASSERT_FALSE(full.LoadFile(source));
+    const QRectF frame(scroll_value(*bar("scrollh")), 0, window.frame_w(), window.frame_h());
+    ImageComponent expected;
+    ASSERT_FALSE(expected.LoadFromPicture(*full.GetPicture(frame, QSize(794, 871))));
+    ASSERT_FALSE(expected.SetJpegQuality(80));
+    ASSERT_FALSE(expected.SetFormat(static_cast<int16_t>(ImageFormat::jpeg)));
+    ASSERT_FALSE(expected.SaveFile(root.filePath("expected.jpg")));
+    EXPECT_EQ(QImage(host.folder + "/" + stored_picture()), QImage(root.filePath("expected.jpg")));
+}
+
 }  // namespace
 }  // namespace tarvelo::test
