@@ -44,25 +44,45 @@ int show_window(int argc, char** argv, bool with_web_pane, bool watch_stalls)
     return QApplication::exec();
 }
 
-// The median time from starting `program` to the time it printed, its
-// window shown; nothing when it did not show one.
-std::optional<double> median_startup_ms(const QString& program, const QStringList& arguments)
+struct Start {
+    QString program;
+    QStringList arguments;
+};
+
+// The time from starting a program to the time it printed, its window shown;
+// nothing when it did not show one.
+std::optional<double> startup_ms(const Start& start)
 {
-    std::vector<double> times;
-    for (int run = 0; run < 21; ++run) {
-        QProcess process;
-        const long long started = now_ns();
-        process.start(program, arguments);
-        process.waitForFinished(10000);
-        const long long shown = process.readAllStandardOutput().trimmed().toLongLong();
-        if (process.exitCode() != 0 || shown == 0) {
-            std::fprintf(stderr, "startup: %s showed no window\n", qPrintable(program));
-            return std::nullopt;
-        }
-        times.push_back(static_cast<double>(shown - started) / 1e6);
+    QProcess process;
+    const long long started = now_ns();
+    process.start(start.program, start.arguments);
+    process.waitForFinished(10000);
+    const long long shown = process.readAllStandardOutput().trimmed().toLongLong();
+    if (process.exitCode() != 0 || shown == 0) {
+        std::fprintf(stderr, "startup: %s showed no window\n", qPrintable(start.program));
+        return std::nullopt;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return static_cast<double>(shown - started) / 1e6;
+}
+
+// The median start of each program over repeated runs, the programs started
+// in turn in every run, so a change in the machine's load falls on all of
+// them alike rather than on the one measured then.
+std::optional<std::vector<double>> median_startups_ms(const std::vector<Start>& starts)
+{
+    std::vector<std::vector<double>> times(starts.size());
+    for (int run = 0; run < 21; ++run) {
+        for (size_t index = 0; index < starts.size(); ++index) {
+            const std::optional<double> time = startup_ms(starts[index]);
+            if (!time)
+                return std::nullopt;
+            times[index].push_back(*time);
+        }
+    }
+    std::vector<double> medians;
+    for (const std::vector<double>& program_times : times)
+        medians.push_back(tarvelo::bench::median(program_times));
+    return medians;
 }
 
 // The median over repeated starts of the longest stall of the window's thread
@@ -99,18 +119,20 @@ int main(int argc, char** argv)
     qputenv("appdata", workspace.path().toLocal8Bit());
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare_window = QCoreApplication::applicationDirPath() + "/bench_bare_window";
-    const std::optional<double> bare = median_startup_ms(bare_window, {});
-    const std::optional<double> bare_with_text = median_startup_ms(bare_window, {"--text"});
-    const std::optional<double> with_web = median_startup_ms(self, {"--show", "web"});
-    const std::optional<double> plain = median_startup_ms(self, {"--show", "plain"});
-    if (!bare || !bare_with_text || !with_web || !plain)
+    const std::optional<std::vector<double>> medians = median_startups_ms(
+        {{bare_window, {}}, {bare_window, {"--text"}}, {self, {"--show", "web"}}, {self, {"--show", "plain"}}});
+    if (!medians)
         return 1;
-    tarvelo::bench::report("bare_qt_window_shown", *bare, "ms");
-    tarvelo::bench::report("bare_qt_window_with_a_line_of_text_shown", *bare_with_text, "ms");
-    tarvelo::bench::report("startup_to_window_shown", *with_web, "ms");
-    tarvelo::bench::report("startup_to_window_shown_without_web_pane", *plain, "ms");
-    tarvelo::bench::report("startup_ratio_to_bare_qt_window", *with_web / *bare, "");
-    tarvelo::bench::report("startup_ratio_to_bare_qt_window_with_text", *with_web / *bare_with_text, "");
+    const double bare = (*medians)[0];
+    const double bare_with_text = (*medians)[1];
+    const double with_web = (*medians)[2];
+    const double plain = (*medians)[3];
+    tarvelo::bench::report("bare_qt_window_shown", bare, "ms");
+    tarvelo::bench::report("bare_qt_window_with_a_line_of_text_shown", bare_with_text, "ms");
+    tarvelo::bench::report("startup_to_window_shown", with_web, "ms");
+    tarvelo::bench::report("startup_to_window_shown_without_web_pane", plain, "ms");
+    tarvelo::bench::report("startup_ratio_to_bare_qt_window", with_web / bare, "");
+    tarvelo::bench::report("startup_ratio_to_bare_qt_window_with_text", with_web / bare_with_text, "");
     if (const std::optional<double> stall = median_longest_stall_ms(self, {"--show", "web", "stalls"}))
         tarvelo::bench::report("startup_longest_stall", *stall, "ms");
     return 0;

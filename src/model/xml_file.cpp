@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <regex>
+#include <string_view>
 
 namespace tarvelo {
 namespace {
@@ -72,14 +72,58 @@ void normalise_line_breaks(pugi::xml_node root)
     }
 }
 
-// The encoding named by an XML declaration at the start of an 8-bit file.
+bool is_xml_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool is_encoding_name_char(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == ':' || c == '-';
+}
+
+// `encoding = "name"` at `at`, quoted either way: the name, or nothing.
+std::optional<std::string> encoding_attribute(std::string_view head, size_t at)
+{
+    constexpr std::string_view keyword = "encoding";
+    if (head.substr(at, keyword.size()) != keyword)
+        return std::nullopt;
+    size_t i = at + keyword.size();
+    const auto skip_space = [&] {
+        while (i < head.size() && is_xml_space(head[i]))
+            ++i;
+    };
+    skip_space();
+    if (i >= head.size() || head[i] != '=')
+        return std::nullopt;
+    ++i;
+    skip_space();
+    if (i >= head.size() || (head[i] != '"' && head[i] != '\''))
+        return std::nullopt;
+    const size_t name_start = ++i;
+    while (i < head.size() && is_encoding_name_char(head[i]))
+        ++i;
+    if (i == name_start || i >= head.size() || (head[i] != '"' && head[i] != '\''))
+        return std::nullopt;
+    return std::string(head.substr(name_start, i - name_start));
+}
+
+// The encoding named by an XML declaration at the start of an 8-bit file:
+// the first `encoding` attribute inside `<?xml ... >`. Read by hand, as a
+// regular expression costs more to build than every start reads.
 std::string declared_encoding(const QByteArray& bytes)
 {
-    const QByteArray head = bytes.left(200);
-    static const std::regex declaration(R"(^\s*<\?xml[^>]*?encoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])");
-    std::cmatch match;
-    if (std::regex_search(head.constData(), head.constData() + head.size(), match, declaration))
-        return match[1].str();
+    const std::string_view head(bytes.constData(), std::min<size_t>(static_cast<size_t>(bytes.size()), 200));
+    size_t at = 0;
+    while (at < head.size() && is_xml_space(head[at]))
+        ++at;
+    constexpr std::string_view opening = "<?xml";
+    if (head.substr(at, opening.size()) != opening)
+        return {};
+    for (at += opening.size(); at < head.size() && head[at] != '>'; ++at)
+        if (const std::optional<std::string> name = encoding_attribute(head, at))
+            return *name;
     return {};
 }
 

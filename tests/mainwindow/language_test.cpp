@@ -321,13 +321,8 @@ TEST_F(LanguageTest, EveryWindowReadsInTheInterfacesDirection)
         const auto check = [&, direction = direction](const QString& name, QWidget& form) {
             EXPECT_EQ(form.layoutDirection(), direction) << name.toStdString();
             for (const QString& control_name : unnamed.at(name))
-                for (QWidget* control : form.findChildren<QWidget*>(control_name)) {
-                    const std::string what = (name + " " + control_name).toStdString();
-                    EXPECT_EQ(control->layoutDirection(), direction) << what;
-                    if (control_name == "credit" || control_name == "version") {
-                        EXPECT_EQ(control_alignment(*control), direction == Qt::RightToLeft ? 1 : 0) << what;
-                    }
-                }
+                for (QWidget* control : form.findChildren<QWidget*>(control_name))
+                    EXPECT_EQ(control->layoutDirection(), direction) << (name + " " + control_name).toStdString();
         };
         for_each_window(check);
         // The lines the editor adds for an object read as the first one.

@@ -42,3 +42,29 @@ TEST(TemplateFile, OnlyRegularFilesWithinTheLimitAreRead)
             << file.kind << ": " << read.error.toStdString();
     }
 }
+
+// The declaration is read by hand: either quote, spaces around the sign and
+// before the declaration; an attribute outside it or unquoted names nothing.
+TEST(TemplateFile, TheDeclarationIsReadInEveryWayItMayBeWritten)
+{
+    const struct {
+        const char* head;
+        bool declares_hebrew;
+    } cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"windows-1255\"?>", true},
+        {"<?xml version='1.0' encoding = 'windows-1255' standalone='yes'?>", true},
+        {" \r\n\t<?xml encoding=\n\"windows-1255\"?>", true},
+        {"<?xml version=\"1.0\"?><!-- encoding=\"windows-1255\" -->", false},
+        {"<?xml version=\"1.0\" encoding=windows-1255?>", false},
+        {"<root encoding=\"windows-1255\"/>", false},
+    };
+    QTemporaryDir folder;
+    for (const auto& each : cases) {
+        const QString path = folder.filePath("declared.xml");
+        test::write_file(path, QByteArray(each.head) + "<template><shura>\xF9\xEC\xE5\xED</shura></template>");
+        pugi::xml_document doc;
+        (void)load_template(doc, path);
+        EXPECT_EQ(std::string(doc.select_node("//shura").node().child_value()) == "שלום", each.declares_hebrew)
+            << each.head;
+    }
+}

@@ -1,5 +1,7 @@
 #include "tools/render/font_configuration_ahead.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
@@ -24,9 +26,28 @@ void move_to_other_processors(std::jthread& thread)
 
 }  // namespace
 
-FontConfigurationAhead::FontConfigurationAhead() : reader_([] { (void)FcInit(); })
+FontConfigurationAhead::FontConfigurationAhead()
+    : reader_([this] {
+          (void)FcInit();
+          application_up_.wait();
+          if (started_)
+              (void)QFontDatabase::families();
+      })
 {
     move_to_other_processors(reader_);
+}
+
+FontConfigurationAhead::~FontConfigurationAhead()
+{
+    if (!started_)
+        application_up_.count_down();
+    reader_.join();
+}
+
+void FontConfigurationAhead::application_started()
+{
+    started_ = true;
+    application_up_.count_down();
 }
 
 }  // namespace tarvelo

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <algorithm>
@@ -245,6 +246,10 @@ int main(int argc, char** argv)
     if (names_a_template(argc, argv))
         font_configuration.emplace();
     QGuiApplication application(argc, argv);
+    // Qt's font database is then filled ahead too, before the application ends.
+    const auto font_database_made = qScopeGuard([&] { font_configuration.reset(); });
+    if (font_configuration)
+        font_configuration->application_started();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
