@@ -29,11 +29,12 @@ tarvelo-render draws a cover from the command line; tarvelo-picdb builds
 the picture databases that hold mastheads and fixed artwork.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Fonts the templates name (Liberation, with DejaVu for any other face), the
-# fonts linked into the program folder, and the readers of TIFF and WebP
-# pictures.
+# fonts linked into the program folder, the readers of TIFF and WebP
+# pictures, and Hunspell's library, which the program loads when it first
+# checks spelling rather than linking it.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation2, fonts-dejavu-core, fonts-comfortaa, culmus, fonts-roboto-unhinted, fonts-kristi, "
-    "qt6-image-formats-plugins")
+    "qt6-image-formats-plugins, libhunspell-1.7-0")
 # The spelling dictionaries of the interface languages: without one, its
 # language's words are simply not underlined. Qt's translations: without
 # them its own buttons and dialogs stay English.

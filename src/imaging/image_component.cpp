@@ -473,6 +473,14 @@ std::optional<QImage> ImageComponent::GetPicture() const
     return over_fill_colour(image_);
 }
 
+std::optional<QImage> ImageComponent::TakePicture()
+{
+    if (image_.isNull())
+        return std::nullopt;
+    loaded_ = QImage();
+    return over_fill_colour(std::exchange(image_, QImage()));
+}
+
 std::optional<QImage> ImageComponent::GetPicture(const QRectF& source, const QSize& size) const
 {
     if (image_.isNull() || size.isEmpty() || !within_limit(size.width(), size.height()))
@@ -493,11 +501,12 @@ std::optional<QImage> ImageComponent::GetPicture(const QRectF& source, const QSi
 }
 
 // The see-through parts over the fill colour, one premultiplied blend a pixel.
-QImage ImageComponent::over_fill_colour(const QImage& image) const
+QImage ImageComponent::over_fill_colour(QImage image) const
 {
-    // Most pictures have no see-through pixel; Qt converts those much faster.
+    // Most pictures have no see-through pixel; Qt converts those much faster,
+    // in place when the picture is handed over.
     if (is_opaque(image))
-        return image.convertToFormat(QImage::Format_RGB32);
+        return std::move(image).convertToFormat(QImage::Format_RGB32);
     const QRgb fill = rgb_from_value(fill_colour_);
     QImage picture(image.size(), QImage::Format_RGB32);
     // What Qt's conversion keeps: the density and the text entries.

@@ -95,6 +95,8 @@ public:
 
     // An opaque picture; fails when there is no image.
     std::optional<QImage> GetPicture() const;
+    // The same picture taken out without a copy; the component is then empty.
+    std::optional<QImage> TakePicture();
     // The area `source` of the image (in its pixels, rounded to whole ones)
     // scaled to `size`, as GetPicture would give it; parts of the area
     // outside the image are the fill colour. Fails when there is no image or
@@ -104,7 +106,7 @@ public:
 private:
     ImageResult decode_from(QImageReader& reader, int reduction = 1);
     ImageResult require_image() const;
-    QImage over_fill_colour(const QImage& image) const;
+    QImage over_fill_colour(QImage image) const;
     bool within_limit(int64_t width, int64_t height) const;
 
     int64_t pixel_limit_;

@@ -130,7 +130,7 @@ std::optional<RecordError> load_db_image(CoverHost& host, PictureCache& decoded,
     ImageComponent image(max_cover_picture_pixels);
     if (auto failed = image.LoadBytes(embedded_picture(*found.bytes)))
         return RecordError{failed->description};
-    const std::optional<QImage> picture = image.GetPicture();
+    const std::optional<QImage> picture = image.TakePicture();
     if (!picture)
         return RecordError{QStringLiteral("The picture of \"%1\" is empty").arg(title)};
     host.set_pickoteret(decoded.put(key, *picture));

@@ -1,7 +1,8 @@
 #include "spelling/dictionary.h"
 
+#include "spelling/hunspell_library.h"
+
 #include <QFileInfo>
-#include <hunspell.hxx>
 
 namespace tarvelo {
 
@@ -23,20 +24,28 @@ std::unique_ptr<Dictionary> Dictionary::load(const QString& aff_path, const QStr
     const QFileInfo dic(dic_path);
     if (!aff.isFile() || !aff.isReadable() || !dic.isFile() || !dic.isReadable())
         return nullptr;
-    auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff_path).constData(),
-                                               QFile::encodeName(dic_path).constData());
-    const QByteArray encoding = converter_name(hunspell->get_dict_encoding());
-    if (!QStringEncoder(encoding.constData()).isValid())
+    const HunspellLibrary* hunspell = hunspell_library();
+    if (!hunspell)
         return nullptr;
-    return std::unique_ptr<Dictionary>(new Dictionary(std::move(hunspell), encoding));
+    Hunhandle* handle =
+        hunspell->create(QFile::encodeName(aff_path).constData(), QFile::encodeName(dic_path).constData());
+    const QByteArray encoding = converter_name(hunspell->get_dic_encoding(handle));
+    if (!QStringEncoder(encoding.constData()).isValid()) {
+        hunspell->destroy(handle);
+        return nullptr;
+    }
+    return std::unique_ptr<Dictionary>(new Dictionary(*hunspell, handle, encoding));
 }
 
-Dictionary::Dictionary(std::unique_ptr<Hunspell> hunspell, const QByteArray& encoding)
-    : hunspell_(std::move(hunspell)), encoder_(encoding.constData()), decoder_(encoding.constData())
+Dictionary::Dictionary(const HunspellLibrary& hunspell, Hunhandle* handle, const QByteArray& encoding)
+    : hunspell_(hunspell), handle_(handle), encoder_(encoding.constData()), decoder_(encoding.constData())
 {
 }
 
-Dictionary::~Dictionary() = default;
+Dictionary::~Dictionary()
+{
+    hunspell_.destroy(handle_);
+}
 
 std::optional<std::string> Dictionary::encoded(const QString& word)
 {
@@ -51,7 +60,7 @@ std::optional<std::string> Dictionary::encoded(const QString& word)
 bool Dictionary::correct(const QString& word)
 {
     const std::optional<std::string> spelt = encoded(word);
-    return !spelt || hunspell_->spell(*spelt);
+    return !spelt || hunspell_.spell(handle_, spelt->c_str()) != 0;
 }
 
 QStringList Dictionary::suggestions(const QString& word, int most)
@@ -60,19 +69,20 @@ QStringList Dictionary::suggestions(const QString& word, int most)
     const std::optional<std::string> spelt = encoded(word);
     if (!spelt)
         return found;
-    for (const std::string& suggestion : hunspell_->suggest(*spelt)) {
-        if (found.size() >= most)
-            break;
-        found << decoder_.decode(QByteArray::fromStdString(suggestion));
+    char** suggestions = nullptr;
+    const int count = hunspell_.suggest(handle_, &suggestions, spelt->c_str());
+    for (int index = 0; index < count && found.size() < most; ++index) {
+        found << decoder_.decode(QByteArray(suggestions[index]));
         decoder_.resetState();
     }
+    hunspell_.free_list(handle_, &suggestions, count);
     return found;
 }
 
 void Dictionary::add(const QString& word)
 {
     if (const std::optional<std::string> spelt = encoded(word))
-        hunspell_->add(*spelt);
+        hunspell_.add(handle_, spelt->c_str());
 }
 
 }  // namespace tarvelo

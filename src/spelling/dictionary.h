@@ -9,13 +9,16 @@
 #include <optional>
 #include <string>
 
-class Hunspell;
+struct Hunhandle;
 
 namespace tarvelo {
 
+struct HunspellLibrary;
+
 class Dictionary {
 public:
-    // Nothing when either file is missing or unreadable, or its encoding unknown.
+    // Nothing when either file is missing or unreadable, its encoding unknown,
+    // or Hunspell's library missing.
     static std::unique_ptr<Dictionary> load(const QString& aff_path, const QString& dic_path);
     ~Dictionary();
 
@@ -26,10 +29,11 @@ public:
     void add(const QString& word);
 
 private:
-    Dictionary(std::unique_ptr<Hunspell> hunspell, const QByteArray& encoding);
+    Dictionary(const HunspellLibrary& hunspell, Hunhandle* handle, const QByteArray& encoding);
     std::optional<std::string> encoded(const QString& word);
 
-    std::unique_ptr<Hunspell> hunspell_;
+    const HunspellLibrary& hunspell_;
+    Hunhandle* handle_;
     QStringEncoder encoder_;
     QStringDecoder decoder_;
 };
