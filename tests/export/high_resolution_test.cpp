@@ -292,6 +292,32 @@ TEST(CoverSnapshot, DatabaseArtworkIsDrawnFromItsOwnPixelsAt300DotsPerInch)
     }
 }
 
+// The film strip is stretched to about twice its screen height: a PDF page
+// keeps all of its artwork's rows, and no more columns than the page has.
+TEST(CoverPdf, StretchedArtworkKeepsItsPixelsUpToThePages)
+{
+    BundledCover cover("matinee");
+    const DbImageBytes found =
+        read_db_image_bytes(picture_database_path(cover.app.program_folder, cover.host.title), fixpic_table, "filmstrip");
+    ASSERT_TRUE(found.bytes);
+    const QImage art = QImage::fromData(*found.bytes);
+    CoverSnapshot snapshot(cover.app, cover.host, cover.surface);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("cover.pdf");
+    ASSERT_FALSE(save_cover_pdf(snapshot, pdf));
+    const QString list = QString::fromUtf8(test::run_program("pdfimages", {"-list", pdf}).out);
+    int strips = 0;
+    for (const QString& row : list.split('\n', Qt::SkipEmptyParts).mid(2)) {
+        const QStringList columns = row.simplified().split(' ');
+        if (columns.value(4).toInt() != art.height())
+            continue;
+        ++strips;
+        EXPECT_LT(columns.value(3).toInt(), art.width()) << row.toStdString();   // the box is narrower
+        EXPECT_GE(columns.value(13).toInt(), 299) << row.toStdString();          // y-ppi
+    }
+    EXPECT_EQ(strips, 2) << list.toStdString();
+}
+
 TEST(CoverPrint, APdfPrinterAt300DotsPerInchGetsASharpPage)
 {
     QTemporaryDir folder;
