@@ -64,8 +64,9 @@ qint64 write_png(const QImage& image, int level)
 
 // A camera photo of 6000 x 4000 pixels, framed into the first picture object
 // of `template_path` as the picture editor frames it (fitted to the height),
-// with its framing record; the store's version shows it.
-void frame_camera_photo(AppState& app, const QString& template_path, const QString& workspace)
+// with its framing record; the store's version shows it. Returns the
+// object's pixels on screen.
+QSize frame_camera_photo(AppState& app, const QString& template_path, const QString& workspace)
 {
     QImage photo(6000, 4000, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y) {
@@ -97,6 +98,7 @@ void frame_camera_photo(AppState& app, const QString& template_path, const QStri
     const std::string store = "<data><" + id + "><girsa><pictures obj='" + object.attribute("num").value() +
                               "'>camera-framed.jpg</pictures></girsa></" + id + "></data>";
     load_xml_string(app.textdata_doc, store, true);
+    return object_pixels;
 }
 
 // A whole cover drawn at 300 dpi and saved as PNG, from a snapshot of its
@@ -195,7 +197,8 @@ int main(int argc, char** argv)
     framed_app.program_folder = app.program_folder;
     framed_app.edition = app.edition;
     framed_app.appdata_dir = workspace.path();
-    frame_camera_photo(framed_app, app.program_folder + "/templates/weekly.xml", workspace.path());
+    const QSize object_pixels =
+        frame_camera_photo(framed_app, app.program_folder + "/templates/weekly.xml", workspace.path());
     framed_app.paper_align = template_paper_align(framed_app.template_doc);
     ValueCoverHost framed_host = host;
     framed_host.template_id_value = template_id(framed_app.template_doc);
@@ -208,6 +211,12 @@ int main(int argc, char** argv)
     bench::report("photo_cover_from_framed_jpeg_render_and_save_png", from_framed_jpeg, "ms");
     bench::report("photo_cover_from_24mp_photo_render_and_save_png", from_photo, "ms");
     bench::report("framed_24mp_photo_extra", from_photo - from_framed_jpeg, "ms");
+    // The yardstick: the part framed from the photo alone, at the frame's size at 300 dpi.
+    const FramingRecord framing = *read_framing_record(record);
+    const QSize printed = (QSizeF(object_pixels) * dots_per_inch / 96).toSize();
+    bench::report("framed_24mp_photo_from_source_alone", bench::median_ms(runs, [&] {
+        (void)frame_from_source(framing, printed, ImageComponent::max_pixels);
+    }), "ms");
 
     compare_pdf_with_rsvg_convert(app.program_folder, workspace.path());
     return 0;

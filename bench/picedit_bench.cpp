@@ -1,5 +1,5 @@
 // The picture editor on a 24-megapixel photo: opening to the first painted
-// preview, zoom and scroll steps, adjustments from the click to the painted
+// preview (against the decoder alone), zoom and scroll steps, adjustments from the click to the painted
 // preview, the commit, and the memory it takes.
 #include "bench_timer.h"
 #include "pictureeditor/picedit.h"
@@ -143,13 +143,14 @@ int main(int argc, char** argv)
         opens.push_back(ms_since(started));
     }
     tarvelo::bench::report("picedit_open", tarvelo::bench::median(opens), "ms");
-    // The yardsticks: the decoder alone, at the screen copy's quarter and whole.
-    for (const int reduction : {4, 1}) {
+    // The yardsticks: the decoder alone, at the first paint's eighth, the
+    // object's quarter and whole.
+    for (const auto& [reduction, name] : {std::pair{8, "eighth"}, std::pair{4, "quarter"}, std::pair{1, "whole"}}) {
         const double decoding = tarvelo::bench::median_ms(5, [&] {
             tarvelo::ImageComponent decoded;
             (void)decoded.LoadFile(source, reduction);
         });
-        tarvelo::bench::report(reduction == 1 ? "picedit_decode_whole" : "picedit_decode_quarter", decoding, "ms");
+        tarvelo::bench::report((std::string("picedit_decode_") + name).c_str(), decoding, "ms");
         if (reduction == 4)
             tarvelo::bench::report("picedit_open_per_quarter_decode", tarvelo::bench::median(opens) / decoding, "x");
     }

@@ -17,8 +17,9 @@
 namespace tarvelo {
 namespace {
 
-// The scales libjpeg-turbo decodes fastest (its other eighths are slower than no scaling).
-constexpr int scales_in_eighths[] = {1, 2, 4, 8};
+// The decoder's scales: fewer pixels to work and write pay for its slower
+// transforms at three, five, six and seven eighths.
+constexpr int scales_in_eighths[] = {1, 2, 3, 4, 5, 6, 7, 8};
 // The bytes of Format_RGB32, its unused byte 0xFF.
 constexpr J_COLOR_SPACE rgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 

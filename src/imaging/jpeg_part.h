@@ -1,8 +1,8 @@
 #pragma once
 // One part of a JPEG photo, decoded at the smallest of the decoder's own
-// scales that still gives it the pixels asked for: libjpeg-turbo scales by a
-// half, a quarter or an eighth while it decodes, works only the columns of
-// the part and stops after its last row. A print frames a few megapixels of a
+// scales that still gives it the pixels asked for: libjpeg-turbo scales by
+// one to eight eighths while it decodes, works only the columns of the part
+// and stops after its last row. A print frames a few megapixels of a
 // camera photo, not all of them.
 #include <QByteArray>
 #include <QImage>

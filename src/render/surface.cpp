@@ -223,7 +223,10 @@ void Surface::draw_ellipse(QPointF centre, double x_radius, double y_radius, int
 
 void Surface::draw_stretched(const QImage& picture, const QRect& box)
 {
-    const QImage fitted = copies_.fitted(picture, shown_size(picture));
+    // The screen shows artwork as it showed artwork of screen pixels; a finer
+    // drawing keeps as many of the picture's pixels as the box can show, so
+    // artwork stretched beyond its screen size stays sharp on paper.
+    const QImage fitted = copies_.fitted(picture, screen_pixel_scale() > 1 ? box.size() : shown_size(picture));
     paint([&](QPainter& painter) {
         if (fitted.size() == box.size()) {
             painter.drawImage(box.topLeft(), fitted);

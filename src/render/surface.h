@@ -116,10 +116,11 @@ public:
     // Pictures stretched smoothly into a box of device pixels: as they are,
     // or as the masked copy, where the key colour is see-through and every
     // other pixel is its colour AND the tint. A picture of the box's size is
-    // copied pixel for pixel. Artwork finer than this surface (artwork_size.h)
-    // is first scaled down to this surface's resolution, so the screen shows
-    // it as it shows artwork of screen pixels and a page embeds it at its own
-    // resolution or the page's, whichever is smaller.
+    // copied pixel for pixel. On the screen, artwork finer than the screen
+    // (artwork_size.h) is first scaled down to its screen size, so the screen
+    // shows it as it showed artwork of screen pixels; on a finer surface a
+    // picture of more pixels than its box is scaled down to the box, so a page
+    // embeds it at its own resolution or the page's, whichever is smaller.
     void draw_stretched(const QImage& picture, const QRect& box);
     void draw_masked(const QImage& picture, const QRect& box, int32_t tint);
     // The device pixels a picture covers at the size it is shown on the

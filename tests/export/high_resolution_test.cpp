@@ -285,11 +285,37 @@ TEST(CoverSnapshot, DatabaseArtworkIsDrawnFromItsOwnPixelsAt300DotsPerInch)
         bool embedded = false;
         for (const QString& row : list.split('\n', Qt::SkipEmptyParts).mid(2)) {
             const QStringList columns = row.simplified().split(' ');
-            embedded = embedded || (columns.value(3).toInt() == art.width() && columns.value(4).toInt() == art.height() &&
-                                    columns.value(12).toInt() >= 299);
+            const QSize embedded_size(columns.value(3).toInt(), columns.value(4).toInt());
+            embedded = embedded || (embedded_size == art.size() && columns.value(12).toInt() >= 299);
         }
         EXPECT_TRUE(embedded) << list.toStdString();
     }
+}
+
+// The film strip is stretched to about twice its screen height: a PDF page
+// keeps all of its artwork's rows, and no more columns than the page has.
+TEST(CoverPdf, StretchedArtworkKeepsItsPixelsUpToThePages)
+{
+    BundledCover cover("matinee");
+    const QString database = picture_database_path(cover.app.program_folder, cover.host.title);
+    const DbImageBytes found = read_db_image_bytes(database, fixpic_table, "filmstrip");
+    ASSERT_TRUE(found.bytes);
+    const QImage art = QImage::fromData(*found.bytes);
+    CoverSnapshot snapshot(cover.app, cover.host, cover.surface);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("cover.pdf");
+    ASSERT_FALSE(save_cover_pdf(snapshot, pdf));
+    const QString list = QString::fromUtf8(test::run_program("pdfimages", {"-list", pdf}).out);
+    int strips = 0;
+    for (const QString& row : list.split('\n', Qt::SkipEmptyParts).mid(2)) {
+        const QStringList columns = row.simplified().split(' ');
+        if (columns.value(4).toInt() != art.height())
+            continue;
+        ++strips;
+        EXPECT_LT(columns.value(3).toInt(), art.width()) << row.toStdString();   // the box is narrower
+        EXPECT_GE(columns.value(13).toInt(), 299) << row.toStdString();          // y-ppi
+    }
+    EXPECT_EQ(strips, 2) << list.toStdString();
 }
 
 TEST(CoverPrint, APdfPrinterAt300DotsPerInchGetsASharpPage)

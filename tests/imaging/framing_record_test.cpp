@@ -149,7 +149,7 @@ TEST(FramingRecord, APrintFromAReducedDecodeShowsThePartTheScreenShows)
         ASSERT_FALSE(screen.LoadFile(path));
         for (const FramingStep& step : c.steps)
             ASSERT_FALSE(step.kind == FramingStep::Kind::flip ? screen.FlipImage() : screen.Brightness(step.value));
-        // An eighth, a quarter, a half and the photo's own pixels.
+        // One, two, four and six eighths, and the photo's own pixels.
         for (const QSize size : {QSize(90, 67), QSize(180, 140), QSize(390, 290), QSize(600, 450), QSize(803, 602)}) {
             SCOPED_TRACE(testing::Message() << c.window.left() << " at " << size.width());
             const FramedFromSource printed = frame_from_source(record, size, ImageComponent::max_pixels);
@@ -158,9 +158,10 @@ TEST(FramingRecord, APrintFromAReducedDecodeShowsThePartTheScreenShows)
             const QImage shown = *screen.GetPicture(c.window, size);
             const bool flipped = !c.steps.empty() && c.steps[0].kind == FramingStep::Kind::flip;
             const double per_pixel = c.window.width() / size.width();
-            // Probes clear of the squares' edges and the photo's, by two pixels printed.
+            // Probes clear of the squares' edges and the photo's, by two
+            // pixels printed and the reach of the JPEG's halved colours.
             const auto clear = [&](double at, int side) {
-                const double margin = 2 * per_pixel + 1;
+                const double margin = 2 * per_pixel + 4;
                 const double in_square = std::fmod(at + 1490, 149);
                 return in_square > margin && in_square < 149 - margin && std::abs(at) > margin &&
                        std::abs(at - side) > margin;

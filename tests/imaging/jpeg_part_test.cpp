@@ -50,7 +50,7 @@ TEST(JpegPart, DecodesThePartAtTheSmallestScaleThatGivesThePixelsAskedFor)
     };
     // The part's edges are rounded inwards at each scale.
     for (const Case& c : {Case{QSize(90, 60), QSize(99, 74)}, Case{QSize(100, 74), QSize(200, 149)},
-                          Case{QSize(300, 200), QSize(401, 300)}, Case{QSize(402, 100), QSize(803, 602)},
+                          Case{QSize(300, 200), QSize(300, 225)}, Case{QSize(402, 100), QSize(501, 375)},
                           Case{QSize(2000, 2000), QSize(803, 602)}}) {
         const JpegPart decoded = decode_jpeg_part(bytes, QSize(1200, 900), part, c.at_least, 1'000'000);
         ASSERT_TRUE(decoded.picture) << decoded.failure.toStdString();

@@ -63,6 +63,19 @@ TEST_F(PicEditTest, AdjustmentsAccumulateOnThePictureAndResetUndoesThem)
     EXPECT_EQ(answers.calls.size(), 0u);
 }
 
+// A camera photo opens from a copy for the preview, which the copy with the
+// object's pixels replaces once the full photo is there: whichever comes
+// first, a reset goes back to the photo as loaded, not to a changed copy.
+TEST_F(PicEditTest, AResetSoonAfterOpeningABigPhotoShowsItAsLoaded)
+{
+    use_object(11906, 13070);
+    open_editor(write_picture("camera.jpg", flat(grey).scaled(4800, 3200)));
+    click_picbar(*editor, "morebright");
+    (void)editor->work_image();  // the full photo, brighter
+    click_picbar(*editor, "reset");
+    EXPECT_TRUE(near_colour(framed_at(400, 400), grey, 6)) << std::hex << framed_at(400, 400);
+}
+
 TEST_F(PicEditTest, TheTintAsksForAColourAndACancelChangesNothing)
 {
     open_editor(write_picture("grey.png", flat(grey)));
