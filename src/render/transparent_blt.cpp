@@ -2,6 +2,10 @@
 
 #include "imaging/colour.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 namespace tarvelo {
 
 void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, int32_t tint)
@@ -43,6 +47,56 @@ void mask_pixels(const QImage& source, QImage& masked, QRgb tint_mask, QRgb see_
     }
 }
 
+// The one colour beside the key, when every pixel is the key or that colour.
+std::optional<QRgb> single_art_colour(const QImage& source)
+{
+    const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
+    std::optional<QRgb> art;
+    for (int row = 0; row < source.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        for (int column = 0; column < source.width(); ++column) {
+            const QRgb pixel = line[column] & 0x00FFFFFFu;
+            if (pixel == key || pixel == art)
+                continue;
+            if (art)
+                return std::nullopt;
+            art = pixel;
+        }
+    }
+    return art;
+}
+
+// Art of one colour on the key, scaled: each scaled pixel mixes the two, so
+// its colour tells how much of it was art, which becomes its alpha. The
+// picture is scaled as it is, without a masked copy of all its pixels.
+QImage scaled_single_colour_art(const QImage& source, QRgb art, QRgb tint_mask, QSize size)
+{
+    const QImage scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRgb key = colour_from_value(key_colour).rgb();
+    // Read in the channel where art and key differ most.
+    const auto channel_of = [](QRgb pixel, int channel) {
+        return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
+    };
+    int channel = 0;
+    for (int other : {1, 2})
+        if (std::abs(channel_of(art, other) - channel_of(key, other)) >
+            std::abs(channel_of(art, channel) - channel_of(key, channel)))
+            channel = other;
+    const int from = channel_of(key, channel);
+    const int span = channel_of(art, channel) - from;
+    const QRgb colour = art & tint_mask & 0x00FFFFFFu;
+    QImage masked(size, QImage::Format_ARGB32);
+    for (int row = 0; row < masked.height(); ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(scaled.constScanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(masked.scanLine(row));
+        for (int column = 0; column < masked.width(); ++column) {
+            const int share = (channel_of(in[column], channel) - from) * 255 * 2 / span;
+            out[column] = colour | QRgb(std::clamp((share + 1) / 2, 0, 255)) << 24;
+        }
+    }
+    return masked;
+}
+
 }  // namespace
 
 QImage masked_picture(const QImage& bitmap, int32_t tint, QSize size, bool hard_edge)
@@ -59,12 +113,17 @@ QImage masked_picture(const QImage& bitmap, int32_t tint, QSize size, bool hard_
         mask_pixels(source, masked, tint_mask, see_through);
         return masked;
     }
-    // Premultiplied, the key of no colour, so Qt scales the copy without
-    // first converting its every pixel.
-    QImage masked(source.size(), QImage::Format_ARGB32_Premultiplied);
-    mask_pixels(source, masked, tint_mask, 0);
-    QImage scaled =
-        masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    QImage scaled;
+    if (const std::optional<QRgb> art = single_art_colour(source)) {
+        scaled = scaled_single_colour_art(source, *art, tint_mask, size);
+    } else {
+        // Premultiplied, the key of no colour, so Qt scales the copy without
+        // first converting its every pixel.
+        QImage masked(source.size(), QImage::Format_ARGB32_Premultiplied);
+        mask_pixels(source, masked, tint_mask, 0);
+        scaled = masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
+    }
     for (int row = 0; row < scaled.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(row));
         for (int column = 0; column < scaled.width(); ++column) {

@@ -17,11 +17,6 @@ void prepare_web_engine()
     // keeps it. A switch, not the engine's variable, which it announces.
     if (geteuid() == 0)
         flags += " --no-sandbox";
-    // Without its sandbox the engine's zygote buys nothing, and the window's
-    // thread would wait for it to start; the pages' processes are then started
-    // from the engine's launcher thread instead.
-    if (flags.contains("--no-sandbox") || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        flags += " --no-zygote";
     // The engine's log, its report of how it started and the pages' console
     // messages are for whoever debugs them, not for every start. Rules of
     // the user's own (QT_LOGGING_RULES) still come first.

@@ -285,8 +285,8 @@ TEST(CoverSnapshot, DatabaseArtworkIsDrawnFromItsOwnPixelsAt300DotsPerInch)
         bool embedded = false;
         for (const QString& row : list.split('\n', Qt::SkipEmptyParts).mid(2)) {
             const QStringList columns = row.simplified().split(' ');
-            embedded = embedded || (columns.value(3).toInt() == art.width() && columns.value(4).toInt() == art.height() &&
-                                    columns.value(12).toInt() >= 299);
+            const QSize embedded_size(columns.value(3).toInt(), columns.value(4).toInt());
+            embedded = embedded || (embedded_size == art.size() && columns.value(12).toInt() >= 299);
         }
         EXPECT_TRUE(embedded) << list.toStdString();
     }
@@ -297,8 +297,8 @@ TEST(CoverSnapshot, DatabaseArtworkIsDrawnFromItsOwnPixelsAt300DotsPerInch)
 TEST(CoverPdf, StretchedArtworkKeepsItsPixelsUpToThePages)
 {
     BundledCover cover("matinee");
-    const DbImageBytes found =
-        read_db_image_bytes(picture_database_path(cover.app.program_folder, cover.host.title), fixpic_table, "filmstrip");
+    const QString database = picture_database_path(cover.app.program_folder, cover.host.title);
+    const DbImageBytes found = read_db_image_bytes(database, fixpic_table, "filmstrip");
     ASSERT_TRUE(found.bytes);
     const QImage art = QImage::fromData(*found.bytes);
     CoverSnapshot snapshot(cover.app, cover.host, cover.surface);

@@ -66,54 +66,60 @@ TEST(TransparentBlt, KeyPixelsStayOutAndTheRestIsAndedWithTheTint)
 }
 
 // Artwork drawn finer than the screen: 9 x 6 pixels that cover 3 x 2 screen
-// pixels. Its three columns of three hold 3, 1 and 2 art pixels, the rest key.
-QImage finer_keyed_art()
+// pixels. Its three columns of three hold 3, 1 and 2 art pixels, the rest key;
+// the art is white, or white and a near white that the tint makes the same.
+QImage finer_keyed_art(bool two_art_colours)
 {
     QImage art(9, 6, QImage::Format_RGB32);
     art.fill(key_rgb);
     for (const int x : {0, 1, 2, 3, 6, 7})
         for (int y = 0; y < art.height(); ++y)
-            art.setPixel(x, y, qRgb(255, 255, 255));
+            art.setPixel(x, y, two_art_colours && x % 2 ? qRgb(255, 255, 254) : qRgb(255, 255, 255));
     set_artwork_screen_size(art, QSize(3, 2));
     return art;
 }
 
 // Scaled down, the key is taken out at the art's own pixels: on the screen
 // each pixel is the tinted art or the paper, as the key covered less or more
-// than half of it; on a page the edge is smooth. Neither shows the key.
+// than half of it; on a page the edge is smooth. Neither shows the key. Art of
+// one colour is told from the key by its colour alone; art of more colours is
+// masked pixel by pixel; both come out the same.
 TEST(MaskedCopy, ArtworkScaledDownKeepsTheKeyOutOfEveryPixel)
 {
-    const QImage art = finer_keyed_art();
-    const int32_t tint = 0x00C800;  // green, 0x00BBGGRR
-    const QRgb green = qRgb(0, 200, 0);
-    const QRgb paper = colour_from_value(paper_background_colour).rgb();
-    Surface screen;
-    screen.set_width_twips(4 * 15);
-    screen.set_height_twips(2 * 15);
-    screen.clear();
-    ASSERT_EQ(screen.shown_size(art), QSize(3, 2));
-    screen.draw_masked(art, QRect(QPoint(1, 0), screen.shown_size(art)), tint);
-    for (int y = 0; y < 2; ++y) {
-        EXPECT_EQ(screen.image().pixel(0, y), paper);
-        EXPECT_EQ(screen.image().pixel(1, y), green);
-        EXPECT_EQ(screen.image().pixel(2, y), paper);
-        EXPECT_EQ(screen.image().pixel(3, y), green);
-    }
+    for (const bool two_art_colours : {false, true}) {
+        SCOPED_TRACE(two_art_colours ? "two art colours" : "one art colour");
+        const QImage art = finer_keyed_art(two_art_colours);
+        const int32_t tint = 0x00C800;  // green, 0x00BBGGRR
+        const QRgb green = qRgb(0, 200, 0);
+        const QRgb paper = colour_from_value(paper_background_colour).rgb();
+        Surface screen;
+        screen.set_width_twips(4 * 15);
+        screen.set_height_twips(2 * 15);
+        screen.clear();
+        ASSERT_EQ(screen.shown_size(art), QSize(3, 2));
+        screen.draw_masked(art, QRect(QPoint(1, 0), screen.shown_size(art)), tint);
+        for (int y = 0; y < 2; ++y) {
+            EXPECT_EQ(screen.image().pixel(0, y), paper);
+            EXPECT_EQ(screen.image().pixel(1, y), green);
+            EXPECT_EQ(screen.image().pixel(2, y), paper);
+            EXPECT_EQ(screen.image().pixel(3, y), green);
+        }
 
-    QImage page = filled(4, 2, QColor(paper));
-    QPainter painter(&page);
-    Surface onto_page;
-    onto_page.draw_onto_page(&painter);
-    onto_page.draw_masked(art, QRect(1, 0, 3, 2), tint);
-    painter.end();
-    EXPECT_EQ(page.pixel(1, 0), green);
-    EXPECT_NEAR(qRed(page.pixel(2, 0)), qRed(paper) * 2 / 3, 8);  // a third art
-    EXPECT_NEAR(qRed(page.pixel(3, 0)), qRed(paper) / 3, 8);      // two thirds art
-    // Every pixel is a blend of green and the paper only: the key would add
-    // blue without red.
-    for (int x = 0; x < 4; ++x)
-        EXPECT_NEAR(qBlue(page.pixel(x, 0)) * qRed(paper), qRed(page.pixel(x, 0)) * qBlue(paper), 3 * qRed(paper))
-            << x;
+        QImage page = filled(4, 2, QColor(paper));
+        QPainter painter(&page);
+        Surface onto_page;
+        onto_page.draw_onto_page(&painter);
+        onto_page.draw_masked(art, QRect(1, 0, 3, 2), tint);
+        painter.end();
+        EXPECT_EQ(page.pixel(1, 0), green);
+        EXPECT_NEAR(qRed(page.pixel(2, 0)), qRed(paper) * 2 / 3, 8);  // a third art
+        EXPECT_NEAR(qRed(page.pixel(3, 0)), qRed(paper) / 3, 8);      // two thirds art
+        // Every pixel is a blend of green and the paper only: the key would add
+        // blue without red.
+        for (int x = 0; x < 4; ++x)
+            EXPECT_NEAR(qBlue(page.pixel(x, 0)) * qRed(paper), qRed(page.pixel(x, 0)) * qBlue(paper), 3 * qRed(paper))
+                << x;
+    }
 }
 
 // A program folder with temppic and the Access picture database, and a
