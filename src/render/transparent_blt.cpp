@@ -2,6 +2,7 @@
 
 #include "imaging/colour.h"
 #include "imaging/opacity.h"
+#include "render/scaled_channel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,7 +96,6 @@ std::optional<QRgb> single_art_colour(const QImage& source)
 // picture is scaled as it is, without a masked copy of all its pixels.
 QImage scaled_single_colour_art(const QImage& source, QRgb art, QRgb tint_mask, QSize size)
 {
-    const QImage scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QRgb key = colour_from_value(key_colour).rgb();
     // Read in the channel where art and key differ most.
     const auto channel_of = [](QRgb pixel, int channel) {
@@ -109,12 +109,13 @@ QImage scaled_single_colour_art(const QImage& source, QRgb art, QRgb tint_mask, 
     const int from = channel_of(key, channel);
     const int span = channel_of(art, channel) - from;
     const QRgb colour = art & tint_mask & 0x00FFFFFFu;
+    const std::vector<uint8_t> scaled = scaled_channel(source, size, channel);
     QImage masked(size, QImage::Format_ARGB32);
     for (int row = 0; row < masked.height(); ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(scaled.constScanLine(row));
+        const uint8_t* in = scaled.data() + size_t(row) * size.width();
         auto* out = reinterpret_cast<QRgb*>(masked.scanLine(row));
         for (int column = 0; column < masked.width(); ++column) {
-            const int share = (channel_of(in[column], channel) - from) * 255 * 2 / span;
+            const int share = (in[column] - from) * 255 * 2 / span;
             out[column] = colour | QRgb(std::clamp((share + 1) / 2, 0, 255)) << 24;
         }
     }
@@ -135,7 +136,7 @@ QImage masked_picture(const QImage& bitmap, int32_t tint, QSize size, bool hard_
         return masked_pixels(bitmap, tint_mask, see_through, QImage::Format_ARGB32);
     QImage scaled;
     if (const std::optional<QRgb> art = single_art_colour(bitmap)) {
-        scaled = scaled_single_colour_art(with_32_bit_pixels(bitmap), *art, tint_mask, size);
+        scaled = scaled_single_colour_art(bitmap, *art, tint_mask, size);
     } else {
         // Premultiplied, the key of no colour, so Qt scales the copy without
         // first converting its every pixel.
