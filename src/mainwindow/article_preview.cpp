@@ -21,6 +21,7 @@
 #include "render/surface.h"
 #include "render/value_cover_host.h"
 #include "texteditor/txtedit.h"
+#include "widgets/path_in_text.h"
 #include "widgets/remembered_folders.h"
 #include "widgets/tag.h"
 
@@ -288,7 +289,7 @@ void Article::gpic_DragDrop(int index, const QString& path)
 void Article::open_picture_editor(int index, const QString& path)
 {
     if (!QFileInfo(path).isFile()) {
-        dialogs().message(this, tag(Frview_).arg(path), QStringLiteral("Error"), MessageIcon::warning);
+        dialogs().message(this, tag(Frview_).arg(path_in_text(path)), QStringLiteral("Error"), MessageIcon::warning);
         return;
     }
     const std::string before = select_picture(app_.current_version, index).text().get();

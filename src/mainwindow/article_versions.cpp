@@ -10,6 +10,7 @@
 #include "model/xml_file.h"
 #include "platform/dialogs.h"
 #include "widgets/controls.h"
+#include "widgets/path_in_text.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -67,7 +68,7 @@ void Article::tavnit_Click()
     // Said over the cover that stays, with the list back on it.
     if (!template_loaded) {
         select_shown_template();
-        dialogs().message(this, tag(lbltavnit_) + "\n" + QDir::toNativeSeparators(path) + "\n" + read.error,
+        dialogs().message(this, tag(lbltavnit_) + "\n" + path_in_text(path) + "\n" + read.error,
                           QStringLiteral("Error"), MessageIcon::warning);
     }
 }

@@ -1,11 +1,10 @@
 #pragma once
 // Small pictures of the templates' covers beside their names in the list:
 // each template's first stored version, or a fresh one. They are drawn after
-// the window is shown, on a thread of their own that also reads the kept
-// ones, and kept in the workspace
-// keyed by the template file's and the store's modification times and their
-// size, so later starts show them at once. They grow with the screen as the
-// window does.
+// the window is shown, on a thread of their own that also reads and writes
+// the kept ones: kept in the workspace keyed by the template file's and the
+// store's modification times and their size, so later starts show them at
+// once. They grow with the screen as the window does.
 #include "model/app_state.h"
 
 #include <QImage>

@@ -16,12 +16,12 @@
 #include "widgets/controls.h"
 #include "widgets/form_controls.h"
 #include "widgets/form_services.h"
+#include "widgets/path_in_text.h"
 #include "widgets/picture_boxes.h"
 #include "widgets/remembered_folders.h"
 #include "widgets/shortcuts.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QFrame>
@@ -341,7 +341,7 @@ void PicForm::cmdSave_Click()
         });
     }
     if (failed) {
-        dialogs().message(this, tag(cmdSave_).arg(*path) + "\n" + failed->description, windowTitle(),
+        dialogs().message(this, tag(cmdSave_).arg(path_in_text(*path)) + "\n" + failed->description, windowTitle(),
                           MessageIcon::critical);
         return;
     }
@@ -354,8 +354,7 @@ void PicForm::cmdSave_Click()
 void PicForm::show_saved_file(const QString& path)
 {
     saved_file_ = path;
-    // Isolated, so a path keeps its own order inside a right-to-left sentence.
-    savedto_->setText(tag(savedto_).arg(QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069)));
+    savedto_->setText(tag(savedto_).arg(path_in_text(path)));
     savedframe_->show();
 }
 
@@ -363,7 +362,7 @@ void PicForm::openfolder_Click()
 {
     const QString folder = QFileInfo(saved_file_).absolutePath();
     if (!dialogs().show_folder(folder))
-        dialogs().message(this, tag(openfolder_).arg(QDir::toNativeSeparators(folder)), windowTitle(),
+        dialogs().message(this, tag(openfolder_).arg(path_in_text(folder)), windowTitle(),
                           MessageIcon::warning);
 }
 

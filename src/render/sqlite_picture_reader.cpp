@@ -58,7 +58,7 @@ DbImageBytes read_sqlite_picture(const QString& path, const char* table_name, co
     if (!open_read_only(path, db))
         return {std::nullopt, read_error(db.get(), path)};
     sqlite().create_function(db.get(), "title_matches", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            title_matches_function, nullptr, nullptr);
+                             title_matches_function, nullptr, nullptr);
 
     const QByteArray query = QByteArray("SELECT * FROM ") + table_name + " WHERE title_matches(Title, ?1)";
     sqlite3_stmt* prepared = nullptr;
@@ -67,7 +67,7 @@ DbImageBytes read_sqlite_picture(const QString& path, const char* table_name, co
     SqliteStatement statement(prepared);
     const QByteArray title_text = title.toUtf8();
     sqlite().bind_text(statement.get(), 1, title_text.constData(), static_cast<int>(title_text.size()),
-                      SQLITE_TRANSIENT);
+                       SQLITE_TRANSIENT);
 
     int image_column = -1;
     for (int i = 0; i < sqlite().column_count(statement.get()) && image_column < 0; ++i)

@@ -100,8 +100,10 @@ private:
     void font_tool();
     void colour_tool();
     void alignment_tool(const QAction* button);
-    // Writes line box `index` into `line`, a node of the version or of a scratch copy.
-    void write_line(int index, pugi::xml_node line, const QString& text) const;
+    // Writes line box `index` into `line`, a node of the version or of a scratch
+    // copy; `inherited` is what the lines above hand down to an attribute the
+    // line lacks, and it becomes this line's.
+    void write_line(int index, pugi::xml_node line, const QString& text, LineTypography& inherited) const;
     static pugi::xml_node reset_line(pugi::xml_node old_line, int object_num);
     // A change of the lines: the cover follows it once the event at hand is done.
     void note_change();

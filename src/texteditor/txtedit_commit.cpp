@@ -3,6 +3,7 @@
 #include "texteditor/txtedit.h"
 
 #include "model/conversions.h"
+#include "render/text_objects.h"
 #include "texteditor/line_box.h"
 
 #include <QGroupBox>
@@ -13,28 +14,42 @@
 namespace tarvelo {
 namespace {
 
-// Only attributes the node already has are written.
-void update_attribute(pugi::xml_node line, const char* name, const std::string& value)
+// A line lacking an attribute takes it from the line above (`inherited`), so
+// it gains the attribute only where its own value differs from that one.
+void update_attribute(pugi::xml_node line, const char* name, const std::string& value, const std::string& inherited)
 {
-    if (pugi::xml_attribute attribute = line.attribute(name))
-        attribute.set_value(value.c_str());
+    pugi::xml_attribute attribute = line.attribute(name);
+    if (!attribute) {
+        if (value == inherited)
+            return;
+        attribute = line.append_attribute(name);
+    }
+    attribute.set_value(value.c_str());
 }
 
-void update_attribute(pugi::xml_node line, const char* name, const QString& value)
+const char* style_word(bool bold, bool italic)
 {
-    update_attribute(line, name, value.toStdString());
-}
-
-const char* style_word(const LineBox& box)
-{
-    const bool italic = box.font().italic();
-    if (box.bold() && italic)
+    if (bold && italic)
         return "bolditalic";
     if (italic)
         return "italic";
-    if (box.bold())
+    if (bold)
         return "bold";
     return "regular";
+}
+
+std::string style_word(const std::string& stored)
+{
+    bool bold = false;
+    bool italic = false;
+    fstyle_flags(stored, bold, italic);
+    return style_word(bold, italic);
+}
+
+std::string size_word(double points)
+{
+    const std::optional<int32_t> size = round_to_int32(points);
+    return size ? std::to_string(*size) : std::string();
 }
 
 void set_text(pugi::xml_node line, const QString& text)
@@ -51,18 +66,19 @@ bool blank(const QString& text)
 
 }  // namespace
 
-void TxtEdit::write_line(int index, pugi::xml_node line, const QString& text) const
+void TxtEdit::write_line(int index, pugi::xml_node line, const QString& text, LineTypography& inherited) const
 {
     const LineBox* box = txtwrit_[index];
-    update_attribute(line, "fontcolor", std::to_string(box->fore_colour()));
-    update_attribute(line, "font", box->font().family());
+    update_attribute(line, "fontcolor", std::to_string(box->fore_colour()), std::to_string(inherited.colour));
+    update_attribute(line, "font", box->font().family().toStdString(), inherited.face.toStdString());
     if (const std::optional<int32_t> size = round_to_int32(box->font().pointSizeF() / state_.TxtScale))
-        update_attribute(line, "fontsize", std::to_string(*size));
-    update_attribute(line, "charset", std::to_string(box->charset()));
+        update_attribute(line, "fontsize", std::to_string(*size), size_word(inherited.size));
+    update_attribute(line, "charset", std::to_string(box->charset()), std::to_string(inherited.charset));
     if (const auto align = state_.Txtali.find(index); align != state_.Txtali.end())
-        update_attribute(line, "align", align->second);
+        update_attribute(line, "align", align->second.toStdString(), inherited.align.toStdString());
     set_text(line, blank(text) ? QStringLiteral(" ") : text);
-    update_attribute(line, "fstyle", std::string(style_word(*box)));
+    update_attribute(line, "fstyle", style_word(box->bold(), box->font().italic()), style_word(inherited.style_word));
+    read_typography(line, inherited);
 }
 
 // The line goes back to the template's typography and its stored text: a
@@ -91,6 +107,7 @@ void TxtEdit::updatetxt_Click()
     const std::optional<int32_t> object_num =
         state_.TxtLines.empty() ? std::nullopt : to_int32(state_.TxtLines.front().attribute("obj").value());
 
+    LineTypography inherited;
     for (std::size_t i = 0; i < txtwrit_.size(); ++i) {
         // The design box of an object without lines has nothing to write to.
         if (i >= state_.TxtLines.size())
@@ -103,7 +120,7 @@ void TxtEdit::updatetxt_Click()
                 state_.TxtLines[i] = reset_line(state_.TxtLines[i], *object_num);
             continue;
         }
-        write_line(static_cast<int>(i), state_.TxtLines[i], box->text());
+        write_line(static_cast<int>(i), state_.TxtLines[i], box->text(), inherited);
     }
 
     if (state_.TxtChanged) {

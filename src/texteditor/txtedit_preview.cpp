@@ -34,6 +34,7 @@ void TxtEdit::show_preview()
     const pugi::xpath_node_set lines = version.select_nodes(query.c_str());
     const std::optional<int32_t> object_num = to_int32(state_.TxtLines.front().attribute("obj").value());
     const bool full_justified = !multiframe_->isHidden();
+    LineTypography inherited;
     for (std::size_t i = 0; i < lines.size() && i < txtwrit_.size(); ++i) {
         const pugi::xml_node line = lines[i].node();
         if (reset_mode()) {
@@ -42,7 +43,7 @@ void TxtEdit::show_preview()
             continue;
         }
         const QString text = full_justified && i == 0 ? multi_->toPlainText() : txtwrit_[i]->text();
-        write_line(static_cast<int>(i), line, text);
+        write_line(static_cast<int>(i), line, text, inherited);
     }
     host_.show_preview(version);
 }

@@ -166,7 +166,9 @@ TEST_F(SaveCoverFixture, AFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(QFileInfo::exists(path));
     const auto messages = scripted.calls_of("message");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(path));
+    // Isolated, so a right-to-left sentence shows the path in its own order.
+    EXPECT_TRUE(messages[0].text.contains(QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069)))
+        << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].icon, MessageIcon::critical);
 }
 
@@ -225,6 +227,7 @@ TEST_F(SaveCoverFixture, OpenFolderShowsTheSavedFilesFolderOrSaysItCannot)
     EXPECT_EQ(shown[0].text, folder.path());
     const auto messages = scripted.calls_of("message");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(folder.path()))) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains(QChar(0x2066) + QDir::toNativeSeparators(folder.path()) + QChar(0x2069)))
+        << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].icon, MessageIcon::warning);
 }

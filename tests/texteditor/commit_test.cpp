@@ -30,7 +30,8 @@ TEST_F(CommitTest, SizesGoBackThroughTheDisplayScale)
     EXPECT_EQ(editor->result(), QDialog::Accepted);
 }
 
-// Attributes are written in place; one the node lacks is not added.
+// Attributes are written in place; one the node lacks and would take with
+// the same value from the line above is not added.
 TEST_F(CommitTest, AttributesAreUpdatedOnlyWhereTheLineHasThem)
 {
     load({}, text_line(every_attribute, "a") + text_line(R"(fontsize="36" fontcolor="0")", "b"));
@@ -54,6 +55,31 @@ TEST_F(CommitTest, AttributesAreUpdatedOnlyWhereTheLineHasThem)
     EXPECT_FALSE(sparse.attribute("font"));
     EXPECT_FALSE(sparse.attribute("fstyle"));
     EXPECT_FALSE(sparse.attribute("align"));
+}
+
+// A line without an attribute takes it from the line above. It gains one
+// where the editor gives it a value of its own, so an alignment or face chosen
+// for it reaches the cover, and a line left alone keeps looking as the editor
+// showed it when the line above changes.
+TEST_F(CommitTest, ALineGainsAnAttributeOnlyWhereItsValueDiffersFromTheLineAbove)
+{
+    const std::string sparse = R"(fontsize="36" fontcolor="0")";
+    load({}, text_line(every_attribute, "a") + text_line(sparse, "b") + text_line(sparse, "c"));
+    open();
+    tick(1).click();
+    button("left")->trigger();
+    line(1).set_face("DejaVu Serif");
+    commit();
+    const pugi::xml_node chosen = version_line(1);
+    EXPECT_STREQ(chosen.attribute("align").value(), "left");
+    EXPECT_STREQ(chosen.attribute("font").value(), "DejaVu Serif");
+    EXPECT_FALSE(chosen.attribute("fstyle"));
+    EXPECT_FALSE(chosen.attribute("charset"));
+    const pugi::xml_node untouched = version_line(2);
+    EXPECT_STREQ(untouched.attribute("align").value(), "right");
+    EXPECT_STREQ(untouched.attribute("font").value(), "Liberation Sans");
+    EXPECT_FALSE(untouched.attribute("fstyle"));
+    EXPECT_FALSE(untouched.attribute("charset"));
 }
 
 // Any weight above regular is bold: a Medium face is stored as bold.
