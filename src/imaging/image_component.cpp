@@ -167,6 +167,17 @@ ImageResult ImageComponent::ReadHeader(const QString& path, PictureHeader& heade
 
 ImageResult ImageComponent::decode_from(QImageReader& reader, int reduction)
 {
+    QImage decoded;
+    if (ImageResult failed = read_decoded(reader, reduction, decoded))
+        return failed;
+    image_ = std::move(decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);  // in place where it can
+    loaded_ = image_;
+    fill_colour_ = 0xFFFFFF;
+    return {};
+}
+
+ImageResult ImageComponent::read_decoded(QImageReader& reader, int reduction, QImage& decoded) const
+{
     // Qt's own allocation limit (128 MB) would refuse photos of some 34
     // megapixels with no word of why; the pixel limit is the one that holds.
     QImageReader::setAllocationLimit(qt_allocation_limit_mb);
@@ -177,14 +188,10 @@ ImageResult ImageComponent::decode_from(QImageReader& reader, int reduction)
         return error(QStringLiteral("The picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
     if (reduction > 1 && size.isValid())
         reader.setScaledSize(QSize((size.width() + reduction - 1) / reduction, (size.height() + reduction - 1) / reduction));
-    QImage decoded;
     if (!reader.read(&decoded))
         return error(reader.errorString());
     if (!within_limit(decoded.width(), decoded.height()))
         return error(QStringLiteral("The picture is too large"));
-    image_ = std::move(decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);  // in place where it can
-    loaded_ = image_;
-    fill_colour_ = 0xFFFFFF;
     return {};
 }
 
@@ -206,6 +213,22 @@ ImageResult ImageComponent::LoadBytes(const QByteArray& bytes)
     QImageReader reader(&buffer);
     read_png_directly(reader, buffer);
     return decode_from(reader);
+}
+
+ImageResult ImageComponent::ReadPicture(const QByteArray& bytes, QImage& picture) const
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    read_png_directly(reader, buffer);
+    QImage decoded;
+    if (ImageResult failed = read_decoded(reader, 1, decoded))
+        return failed;
+    picture = is_opaque_indexed(decoded) || decoded.format() == QImage::Format_RGB32
+                  ? std::move(decoded)
+                  : over_fill_colour(std::move(decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return {};
 }
 
 ImageResult ImageComponent::LoadFromPicture(QImage picture)

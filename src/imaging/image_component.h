@@ -57,6 +57,11 @@ public:
     [[nodiscard]] ImageResult LoadFile(const QString& path, int reduction = 1);
     [[nodiscard]] static ImageResult ReadHeader(const QString& path, PictureHeader& header);
     [[nodiscard]] ImageResult LoadBytes(const QByteArray& bytes);
+    // The picture of `bytes` as LoadBytes and then TakePicture give it, with
+    // the component left as it was; a picture of opaque indexed colours
+    // (artwork of one bit a pixel) stays indexed, read without a 32-bit copy
+    // of its every pixel, and an opaque one is not converted there and back.
+    [[nodiscard]] ImageResult ReadPicture(const QByteArray& bytes, QImage& picture) const;
     // A picture handed over (moved in) is taken without a copy.
     [[nodiscard]] ImageResult LoadFromPicture(QImage picture);
     // Back to the image of the last load.
@@ -105,6 +110,7 @@ public:
 
 private:
     ImageResult decode_from(QImageReader& reader, int reduction = 1);
+    ImageResult read_decoded(QImageReader& reader, int reduction, QImage& decoded) const;
     ImageResult require_image() const;
     QImage over_fill_colour(QImage image) const;
     bool within_limit(int64_t width, int64_t height) const;

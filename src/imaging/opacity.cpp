@@ -1,5 +1,7 @@
 #include "imaging/opacity.h"
 
+#include <algorithm>
+
 namespace tarvelo {
 
 bool is_opaque(const QImage& image)
@@ -14,6 +16,21 @@ bool is_opaque(const QImage& image)
             return false;
     }
     return true;
+}
+
+bool is_opaque_indexed(const QImage& image)
+{
+    if (image.format() != QImage::Format_Mono && image.format() != QImage::Format_MonoLSB &&
+        image.format() != QImage::Format_Indexed8)
+        return false;
+    const QList<QRgb> colours = image.colorTable();
+    return !colours.isEmpty() &&
+           std::all_of(colours.begin(), colours.end(), [](QRgb colour) { return qAlpha(colour) == 255; });
+}
+
+QImage with_32_bit_pixels(const QImage& picture)
+{
+    return picture.colorCount() > 0 ? picture.convertToFormat(QImage::Format_RGB32) : picture;
 }
 
 }  // namespace tarvelo

@@ -1,5 +1,6 @@
 #include "render/picture_copies.h"
 
+#include "imaging/opacity.h"
 #include "render/transparent_blt.h"
 
 #include <algorithm>
@@ -32,10 +33,15 @@ QImage PictureCopies::kept(const Key& key, Make make)
 QImage PictureCopies::fitted(const QImage& picture, QSize size)
 {
     const QSize fitted = fitted_size(picture, size);
-    if (fitted == picture.size())
+    if (fitted == picture.size() && picture.colorCount() == 0)
         return picture;
-    return kept(Key{picture.cacheKey(), std::nullopt, fitted.width(), fitted.height(), false},
-                [&] { return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+    // Indexed artwork is drawn and scaled from its 32-bit pixels, as every
+    // other picture is.
+    return kept(Key{picture.cacheKey(), std::nullopt, fitted.width(), fitted.height(), false}, [&] {
+        const QImage pixels = with_32_bit_pixels(picture);
+        return fitted == pixels.size() ? pixels
+                                       : pixels.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
 }
 
 QImage PictureCopies::masked(const QImage& picture, int32_t tint, QSize size, bool hard_edge)

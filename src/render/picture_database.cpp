@@ -127,13 +127,13 @@ std::optional<RecordError> load_db_image(CoverHost& host, PictureCache& decoded,
     const DbImageBytes found = read_db_image_bytes(path, table, title);
     if (!found.bytes)
         return RecordError{found.error};
-    ImageComponent image(max_cover_picture_pixels);
-    if (auto failed = image.LoadBytes(embedded_picture(*found.bytes)))
+    // One-bit artwork stays so until a drawing needs its 32-bit pixels.
+    QImage picture;
+    if (auto failed = ImageComponent(max_cover_picture_pixels).ReadPicture(embedded_picture(*found.bytes), picture))
         return RecordError{failed->description};
-    const std::optional<QImage> picture = image.TakePicture();
-    if (!picture)
+    if (picture.isNull())
         return RecordError{QStringLiteral("The picture of \"%1\" is empty").arg(title)};
-    host.set_pickoteret(decoded.put(key, *picture));
+    host.set_pickoteret(decoded.put(key, std::move(picture)));
     return std::nullopt;
 }
 

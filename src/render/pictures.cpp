@@ -2,6 +2,7 @@
 
 #include "imaging/framing_record.h"
 #include "imaging/image_component.h"
+#include "imaging/opacity.h"
 #include "imaging/picture_reader.h"
 #include "model/conversions.h"
 #include "model/document_store.h"
@@ -60,7 +61,7 @@ QImage stretched_part(const QImage& picture, const PictureArea& area, bool smoot
     part.fill(Qt::white);
     QPainter painter(&part);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.drawImage(area.box, picture);
+    painter.drawImage(area.box, with_32_bit_pixels(picture));
     return part;
 }
 

@@ -1,6 +1,8 @@
 #include "render/transparent_blt.h"
 
 #include "imaging/colour.h"
+#include "imaging/opacity.h"
+#include "render/scaled_channel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,36 +34,59 @@ void TransparentBlt(QImage& target, const QImage& bitmap, int32_t x, int32_t y, 
 
 namespace {
 
-// Each pixel of `source` (32 bits, opaque) into `masked` of its size: the key
-// becomes `see_through`, every other pixel its colour AND the tint, opaque.
-void mask_pixels(const QImage& source, QImage& masked, QRgb tint_mask, QRgb see_through)
+// Each pixel of `source` (opaque) into a picture of its size in `format`:
+// the key becomes `see_through`, every other pixel its colour AND the tint,
+// opaque. An indexed picture is masked through its colour table, each
+// colour once rather than each pixel.
+QImage masked_pixels(const QImage& source, QRgb tint_mask, QRgb see_through, QImage::Format format)
 {
     const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
+    const auto masked_colour = [&](QRgb pixel) {
+        pixel &= 0x00FFFFFFu;
+        return pixel == key ? see_through : (pixel | 0xFF000000u) & tint_mask;
+    };
+    if (source.colorCount() > 0) {
+        QList<QRgb> colours = source.colorTable();
+        for (QRgb& colour : colours)
+            colour = masked_colour(colour);
+        QImage recoloured = source;
+        recoloured.setColorTable(colours);
+        return recoloured.convertToFormat(format);
+    }
+    QImage masked(source.size(), format);
     for (int row = 0; row < masked.height(); ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
         auto* to = reinterpret_cast<QRgb*>(masked.scanLine(row));
-        for (int column = 0; column < masked.width(); ++column) {
-            const QRgb pixel = from[column] & 0x00FFFFFFu;
-            to[column] = pixel == key ? see_through : (pixel | 0xFF000000u) & tint_mask;
-        }
+        for (int column = 0; column < masked.width(); ++column)
+            to[column] = masked_colour(from[column]);
     }
+    return masked;
 }
 
-// The one colour beside the key, when every pixel is the key or that colour.
+// The one colour beside the key, when every pixel is the key or that colour;
+// of an indexed picture, when its colour table holds no other.
 std::optional<QRgb> single_art_colour(const QImage& source)
 {
     const QRgb key = colour_from_value(key_colour).rgb() & 0x00FFFFFFu;
     std::optional<QRgb> art;
+    const auto is_other = [&](QRgb pixel) {
+        pixel &= 0x00FFFFFFu;
+        if (pixel == key || pixel == art)
+            return false;
+        if (!art) {
+            art = pixel;
+            return false;
+        }
+        return true;
+    };
+    if (source.colorCount() > 0) {
+        const QList<QRgb> colours = source.colorTable();
+        return std::any_of(colours.begin(), colours.end(), is_other) ? std::nullopt : art;
+    }
     for (int row = 0; row < source.height(); ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        for (int column = 0; column < source.width(); ++column) {
-            const QRgb pixel = line[column] & 0x00FFFFFFu;
-            if (pixel == key || pixel == art)
-                continue;
-            if (art)
-                return std::nullopt;
-            art = pixel;
-        }
+        if (std::any_of(line, line + source.width(), is_other))
+            return std::nullopt;
     }
     return art;
 }
@@ -71,7 +96,6 @@ std::optional<QRgb> single_art_colour(const QImage& source)
 // picture is scaled as it is, without a masked copy of all its pixels.
 QImage scaled_single_colour_art(const QImage& source, QRgb art, QRgb tint_mask, QSize size)
 {
-    const QImage scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QRgb key = colour_from_value(key_colour).rgb();
     // Read in the channel where art and key differ most.
     const auto channel_of = [](QRgb pixel, int channel) {
@@ -85,12 +109,13 @@ QImage scaled_single_colour_art(const QImage& source, QRgb art, QRgb tint_mask, 
     const int from = channel_of(key, channel);
     const int span = channel_of(art, channel) - from;
     const QRgb colour = art & tint_mask & 0x00FFFFFFu;
+    const std::vector<uint8_t> scaled = scaled_channel(source, size, channel);
     QImage masked(size, QImage::Format_ARGB32);
     for (int row = 0; row < masked.height(); ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(scaled.constScanLine(row));
+        const uint8_t* in = scaled.data() + size_t(row) * size.width();
         auto* out = reinterpret_cast<QRgb*>(masked.scanLine(row));
         for (int column = 0; column < masked.width(); ++column) {
-            const int share = (channel_of(in[column], channel) - from) * 255 * 2 / span;
+            const int share = (in[column] - from) * 255 * 2 / span;
             out[column] = colour | QRgb(std::clamp((share + 1) / 2, 0, 255)) << 24;
         }
     }
@@ -101,27 +126,22 @@ QImage scaled_single_colour_art(const QImage& source, QRgb art, QRgb tint_mask, 
 
 QImage masked_picture(const QImage& bitmap, int32_t tint, QSize size, bool hard_edge)
 {
-    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
     const QRgb tint_mask = colour_from_value(tint).rgb() | 0xFF000000u;
     // See-through pixels carry the tint's colour: a PDF viewer smooths the
     // colours and the transparency of a picture apart, so the colour under
     // the transparency shows as a fringe round the art, which is mostly the
     // tint itself (white art on the key).
     const QRgb see_through = tint_mask & 0x00FFFFFFu;
-    if (size == source.size()) {
-        QImage masked(source.size(), QImage::Format_ARGB32);
-        mask_pixels(source, masked, tint_mask, see_through);
-        return masked;
-    }
+    if (size == bitmap.size())
+        return masked_pixels(bitmap, tint_mask, see_through, QImage::Format_ARGB32);
     QImage scaled;
-    if (const std::optional<QRgb> art = single_art_colour(source)) {
-        scaled = scaled_single_colour_art(source, *art, tint_mask, size);
+    if (const std::optional<QRgb> art = single_art_colour(bitmap)) {
+        scaled = scaled_single_colour_art(bitmap, *art, tint_mask, size);
     } else {
         // Premultiplied, the key of no colour, so Qt scales the copy without
         // first converting its every pixel.
-        QImage masked(source.size(), QImage::Format_ARGB32_Premultiplied);
-        mask_pixels(source, masked, tint_mask, 0);
-        scaled = masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        scaled = masked_pixels(bitmap, tint_mask, 0, QImage::Format_ARGB32_Premultiplied)
+                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_ARGB32);
     }
     for (int row = 0; row < scaled.height(); ++row) {

@@ -283,3 +283,49 @@ TEST(ImageComponent, ASmallPixelLimitLeavesOtherReadersTheirPictures)
     QImage read;
     EXPECT_TRUE(reader.read(&read)) << reader.errorString().toStdString();
 }
+
+// ReadPicture gives the pixels LoadBytes and TakePicture give; only a
+// picture of opaque indexed colours stays indexed, with its text entries.
+TEST(ImageComponent, ReadPictureKeepsOpaqueIndexedArtworkIndexed)
+{
+    QImage one_bit(19, 7, QImage::Format_Mono);
+    one_bit.setColorTable({key_rgb, qRgb(255, 255, 255)});
+    for (int y = 0; y < one_bit.height(); ++y)
+        for (int x = 0; x < one_bit.width(); ++x)
+            one_bit.setPixel(x, y, (x * 3 + y) % 5 < 2);
+    one_bit.setText("Tarvelo screen size", "6x2");
+    QImage see_through(5, 4, QImage::Format_ARGB32);
+    see_through.fill(qRgba(200, 0, 0, 0));
+    see_through.setPixel(1, 1, qRgba(10, 20, 30, 255));
+    QImage palette_with_alpha = see_through.convertToFormat(QImage::Format_Indexed8);
+    const struct {
+        const char* name;
+        QImage picture;
+        bool stays_indexed;
+    } cases[] = {
+        {"one bit", one_bit, true},
+        {"eight bits", filled(6, 3, qRgb(9, 8, 7)).convertToFormat(QImage::Format_Indexed8), true},
+        {"see-through palette", palette_with_alpha, false},
+        {"see-through", see_through, false},
+        {"opaque", filled(4, 4, qRgb(1, 2, 3)), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(c.picture.save(&buffer, "png"));
+        ImageComponent loader;
+        ASSERT_FALSE(loader.LoadBytes(bytes));
+        const QImage expected = *loader.TakePicture();
+        QImage picture;
+        ASSERT_FALSE(ImageComponent().ReadPicture(bytes, picture));
+        EXPECT_EQ(picture.colorCount() > 0, c.stays_indexed);
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), expected);
+        EXPECT_EQ(picture.text("Tarvelo screen size"), expected.text("Tarvelo screen size"));
+    }
+    QImage picture;
+    EXPECT_TRUE(ImageComponent().ReadPicture("not a picture", picture));
+    EXPECT_TRUE(ImageComponent(10).ReadPicture(test::read_file(test::test_data("bomb-40000.png")), picture));
+    EXPECT_TRUE(picture.isNull());
+}
