@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,21 @@
 #include <QSlider>
 
 namespace tarvelo {
+namespace {
+
+// Refuses a key that would make a number past the slider's range ("150" while
+// the top is 100), so the box never shows a quality the update would not store.
+class QualityValidator : public QIntValidator {
+public:
+    using QIntValidator::QIntValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const State state = QIntValidator::validate(input, pos);
+        return state == Intermediate && !input.isEmpty() ? Invalid : state;
+    }
+};
+
+}  // namespace
 
 OptionFrm::OptionFrm(AppState& app, SettingsHost& host, QWidget* parent) : QDialog(parent), app_(app), host_(host)
 {
@@ -52,6 +68,7 @@ void OptionFrm::build_controls()
     counter_ = make_control<QLineEdit>(Frame1_, "counter", twips_rect(1980, 870, 1080, 405));
     counter_->setAlignment(Qt::AlignCenter);
     counter_->setToolTip(QStringLiteral("איכות בין 0 ל-100"));
+    counter_->setValidator(new QualityValidator(Slider_->minimum(), Slider_->maximum(), counter_));
 
     Frame2_ = make_control<QGroupBox>(this, "Frame2", twips_rect(120, 1800, 4800, 1080));
     Frame2_->setTitle(QStringLiteral("שפת ממשק"));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tarvelo::test {
@@ -136,6 +137,24 @@ TEST_F(OptionFrmFixture, TypedQualityMovesTheSliderOnlyToANumberInItsRange)
     settings.slider()->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(settings.slider()->value(), 90);
     EXPECT_EQ(settings.counter()->text(), "90");
+}
+
+// Keys that would make the text a number the slider cannot take are refused,
+// so the box never shows a quality other than the one the update stores.
+TEST_F(OptionFrmFixture, TheQualityBoxTakesNoKeyThatLeavesTheSlidersRange)
+{
+    store("<interface><jpgcompress>75</jpgcompress><lang>Hebrew</lang></interface>");
+    OptionFrm settings(app, host, nullptr);
+    const struct {
+        const char* keys;
+        const char* shown;
+    } cases[] = {{"150", "15"}, {"100", "100"}, {"1000", "100"}, {"7a", "7"}, {"-3", "3"}, {"0", "0"}};
+    for (const auto& c : cases) {
+        settings.counter()->clear();
+        QTest::keyClicks(settings.counter(), c.keys);
+        EXPECT_EQ(settings.counter()->text(), c.shown) << c.keys;
+        EXPECT_EQ(QString::number(settings.slider()->value()), c.shown) << c.keys;
+    }
 }
 
 TEST_F(OptionFrmFixture, TheCloseBoxKeepsThePreviousSettings)
