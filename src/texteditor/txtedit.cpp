@@ -183,6 +183,8 @@ void TxtEdit::build_txtbar()
     txtbar_->setGeometry(twips_rect(3200, 30, 2700, 420));
     txtbar_->setIconSize(QSize(20, 20));
     txtbar_->setLayoutDirection(Qt::LeftToRight);
+    // Opaque, so the limit line beneath it does not cut through its tools.
+    txtbar_->setAutoFillBackground(true);
     auto* alignments = new QActionGroup(txtbar_);
     alignments->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     struct Button {

@@ -150,6 +150,28 @@ TEST_F(TxtEditTest, TheLayoutFollowsTheReadingDirection)
     }
 }
 
+// The limit line runs beneath the tool bar, as beneath the line boxes: where
+// the object's width ends under a tool, the line does not cut through it.
+TEST_F(TxtEditTest, TheToolBarHidesTheLimitLineWhereTheyCross)
+{
+    load({}, text_line(sized(30), "one") + text_line(sized(30), "two"));
+    open();
+    const QToolBar* txtbar = control<QToolBar>("txtbar");
+    QWidget* lin = control<QWidget>("Lin");
+    const QWidget* font_tool = txtbar->widgetForAction(button("font"));
+    ASSERT_NE(font_tool, nullptr);
+    // Through the middle of the font tool's letter.
+    const QPoint across = txtbar->mapTo(editor.get(), font_tool->geometry().center());
+    lin->move(across.x() - lin->width() / 2, lin->y());
+    const QImage shown = editor->grab().toImage();
+    // Between the first two line boxes the line shows.
+    const int gap = line(0).mapTo(editor.get(), QPoint(0, line(0).height() + 2)).y();
+    const QColor line_colour = shown.pixelColor(across.x(), gap);
+    ASSERT_LT(line_colour.lightness(), 64) << "the probe must see the line outside the tool bar";
+    for (int y = txtbar->geometry().top() + 1; y < txtbar->geometry().bottom(); ++y)
+        EXPECT_NE(shown.pixelColor(across.x(), y), line_colour) << y;
+}
+
 TEST_F(TxtEditTest, TheMarkerDotsSitAsTheLineIsAligned)
 {
     const auto with_align = [](const char* align) {
