@@ -49,7 +49,10 @@ QImage masked_pixels(const QImage& source, QRgb tint_mask, QRgb see_through, QIm
         QList<QRgb> colours = source.colorTable();
         for (QRgb& colour : colours)
             colour = masked_colour(colour);
-        QImage recoloured = source;
+        // The same pixels without the picture's text entries, which a PDF
+        // would carry in the masked copy.
+        QImage recoloured(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
+                          source.format());
         recoloured.setColorTable(colours);
         return recoloured.convertToFormat(format);
     }
