@@ -236,7 +236,7 @@ SaveChoice Article::ask_to_keep_edits()
 
 bool Article::may_end_with_edits(bool may_ask)
 {
-    if (edited_mark_empty())
+    if (edited_mark_empty() && !kept_unsaved_)
         return true;
     // Nobody to ask: the edits are kept rather than lost.
     const SaveChoice choice = may_ask ? ask_to_keep_edits() : SaveChoice::save;
@@ -246,6 +246,7 @@ bool Article::may_end_with_edits(bool may_ask)
         return save_girsa();
     case SaveChoice::discard:
         clear_edited_state();
+        kept_unsaved_ = false;
         return true;
     case SaveChoice::cancel:
         break;

@@ -221,6 +221,9 @@ private:
     QString shown_template_;  // the list item of the template on show
     std::optional<BusyPointer> busy_;
     bool quitting_ = false;
+    // Edits the save prompt was told not to save: the store in memory still
+    // holds them, so leaving the program would lose them.
+    bool kept_unsaved_ = false;
     PicForm* picform_ = nullptr;
     std::unique_ptr<Surface> preview_surface_;  // the cover as an open editor has it
     bool preview_shown_ = false;

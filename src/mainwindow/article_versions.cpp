@@ -55,6 +55,8 @@ void Article::tavnit_Click()
     set_tag(title_, QString::fromStdString(id));
     app_.paper_align = template_paper_align(app_.template_doc);
     const StoreLoadResult store = load_store(app_, id);
+    // The store is the file's again: edits kept unsaved are gone with the old one.
+    kept_unsaved_ = false;
     if (template_loaded && !store.ok)
         dialogs().message(this, tag(Frversion_) + "\n" + store.error,
                           QStringLiteral("Error"), MessageIcon::warning);
@@ -147,6 +149,7 @@ bool Article::save_girsa()
         return false;
     }
     clear_edited_state();
+    kept_unsaved_ = false;
     history_->setClean();
     return true;
 }
@@ -225,6 +228,8 @@ bool Article::checksav()
         const bool saved = save_girsa();
         if (!saved)
             return false;
+    } else {
+        kept_unsaved_ = true;
     }
     clear_edited_state();
     return true;

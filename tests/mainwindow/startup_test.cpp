@@ -145,6 +145,39 @@ TEST_F(ArticleTest, AFailedSaveOnTheWayOutSaysWhyAndKeepsTheProgramOpen)
     EXPECT_EQ(answers.calls_of("save_question").size(), 1u);
 }
 
+// A "No" to the prompt over the template list keeps the edits in memory, unsaved:
+// leaving still asks, until a template choice reloads the store from its file.
+TEST_F(ArticleTest, EditsTheSavePromptKeptUnsavedAreAskedAboutOnTheWayOut)
+{
+    show_tall();
+    edit_current_text("edited");
+    answers.question_answers = {false};
+    window->checksav();
+    EXPECT_TRUE(window->edited_mark_empty());
+    answers.save_answers = {SaveChoice::cancel};
+    window->close();
+    EXPECT_FALSE(window->quitting());
+    answers.save_answers = {SaveChoice::save};
+    window->close();
+    EXPECT_TRUE(window->quitting());
+    EXPECT_EQ(answers.calls_of("save_question").size(), 2u);
+    EXPECT_EQ(saved_texts("tall", 1, 2), QStringList({"edited"}));
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+
+    restart_with_store();
+    choose_template("tall");
+    edit_current_text("dropped");
+    answers.question_answers = {false};
+    window->checksav();
+    choose_template("tall");
+    window->close();
+    EXPECT_TRUE(window->quitting());
+    EXPECT_TRUE(answers.calls_of("save_question").empty());
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 TEST_F(ArticleTest, LoggingOutWithNobodyToAskKeepsTheEdits)
 {
     show_tall();
