@@ -2,6 +2,7 @@
 
 #include "model/config.h"
 
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,6 +32,8 @@ ImageResult save_cover_pdf(QSizeF paper, const PageDrawing& draw, const QString&
     {
         QPdfWriter writer(&file);
         writer.setCreator(QString::fromLatin1(config::edition));
+        // What viewers show in their title bar, as for a saved picture.
+        writer.setTitle(QFileInfo(path).completeBaseName());
         writer.setPageSize(QPageSize(paper / 20, QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(static_cast<int>(pdf_dots_per_inch));

@@ -180,6 +180,7 @@ TEST(CoverPdf, OnePageOfThePapersSizeWithSearchableTextMatchingTheFinePicture)
 
     const QString info = QString::fromUtf8(test::run_program("pdfinfo", {pdf}).out);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+weekly\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts"))) << info.toStdString();
     const QString text = QString::fromUtf8(test::run_program("pdftotext", {pdf, "-"}).out);
     EXPECT_TRUE(text.contains("DECEMBER 2026")) << text.toStdString();
