@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <optional>
 
 using namespace tarvelo;
@@ -237,6 +238,11 @@ int render_job(RenderRun& run, const RenderJob& job)
 
 int main(int argc, char** argv)
 {
+    // A cover's canvas and pictures are freed only for the next cover to
+    // take their memory again, or for the process to end: kept in the heap,
+    // they cost no unmapping now and no fresh pages then.
+    (void)mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    (void)mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet_message_handler);
