@@ -18,9 +18,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,6 +154,7 @@ void TxtEdit::build_controls()
     connect(first, &LineBox::edited, this, &TxtEdit::txtwrit_Change);
     connect(tick, &QCheckBox::clicked, this, [this] { Checkk_Click(0); });
     connect(Checkall_, &QCheckBox::clicked, this, &TxtEdit::Checkall_Click);
+    Checkall_->installEventFilter(this);
     connect(multi_, &QTextEdit::textChanged, this, &TxtEdit::multi_Change);
 }
 
@@ -589,10 +592,31 @@ void TxtEdit::shrink()
     multi_->setPlainText(collapse_space_runs(multi_->toPlainText(), longest));
 }
 
+namespace {
+
+// A key that writes a character; Space stays the check box's own.
+bool writes_text(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return !text.isEmpty() && text != u" " && text.at(0).isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}  // namespace
+
 bool TxtEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == multi_ && event->type() == QEvent::KeyRelease)
         multi_KeyUp();
+    // The editor opens with the focus on the box that selects nothing; typing
+    // there writes over the first line, entered as Enter enters a line.
+    if (watched == Checkall_ && event->type() == QEvent::KeyPress && writes_text(*static_cast<QKeyEvent*>(event))) {
+        LineBox* first = txtwrit_[0];
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
+        QCoreApplication::sendEvent(first, event);
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

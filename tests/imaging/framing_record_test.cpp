@@ -1,5 +1,6 @@
 #include "imaging/framing_record.h"
 #include "support/test_files.h"
+#include "squares_picture.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace tarvelo;
+using test::squares;
 
 namespace {
 
@@ -110,18 +112,6 @@ TEST(FramingRecord, FramesTheRecordedPartOfThePhotoAgain)
         }
     }
     EXPECT_EQ(recorded_part_size(Photo(QRectF(0.4, 0, 399.7, 300)).record), QSize(400, 300));
-}
-
-// Squares of 149 pixels in four colours, as a JPEG: a print framed off by a
-// few pixels shows the wrong colour near their edges.
-QImage squares(int width, int height)
-{
-    const QRgb colours[] = {qRgb(220, 30, 30), qRgb(30, 200, 40), qRgb(30, 40, 210), qRgb(240, 230, 60)};
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, colours[(x / 149 + 2 * (y / 149)) % 4]);
-    return picture;
 }
 
 // A JPEG photo is decoded at the smallest scale that fills the size printed;

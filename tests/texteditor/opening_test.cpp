@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -45,6 +46,24 @@ TEST_F(TxtEditTest, SeveralLinesOpenWithNothingSelectedAndTheToolsOff)
     EXPECT_TRUE(editor->state().TxtSel.empty());
     for (const char* key : {"font", "color", "left", "center", "right"})
         EXPECT_FALSE(button(key)->isEnabled()) << key;
+}
+
+// The first focus selects nothing, yet typing at once writes over the first line.
+TEST_F(TxtEditTest, TypingAsTheEditorOpensWritesOverTheFirstLine)
+{
+    load({}, text_line(sized(20), "one") + text_line(sized(20), "two"));
+    open();
+    auto* all = control<QCheckBox>("Checkall");
+    QTest::keyClick(all, Qt::Key_Space);
+    EXPECT_TRUE(all->isChecked());
+    QTest::keyClick(all, Qt::Key_Space);
+    // The first key moves the focus; the window system sends the rest there.
+    QTest::keyClick(all, 'D');
+    QTest::keyClicks(&line(0), "ANA TURNS 40!");
+    EXPECT_EQ(line(0).text(), "DANA TURNS 40!");
+    EXPECT_EQ(line(1).text(), "two");
+    EXPECT_EQ(editor->state().TxtSel, std::vector<int>{0});
+    EXPECT_TRUE(editor->state().TxtChanged);
 }
 
 TEST_F(TxtEditTest, WithoutColoreditTheSelectionControlsStayHidden)
