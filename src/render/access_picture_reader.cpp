@@ -253,7 +253,7 @@ std::optional<AccessTable> read_table_isolated(const QString& path, const char* 
     stream >> found >> table.error >> count;
     if (found) {
         table.rows.emplace();
-        for (qsizetype i = 0; i < count; ++i) {
+        for (qsizetype i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
             AccessRow row;
             bool has_value = false;
             QByteArray value;
