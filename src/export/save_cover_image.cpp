@@ -28,6 +28,9 @@ ImageResult save_cover_image(QImage canvas, const QString& path, std::optional<i
     } else if (ending == "png") {
         (void)component.SetFormat(static_cast<int16_t>(ImageFormat::png));
     }
+    // A canvas drawn opaque goes as it is, with no pass over its pixels.
+    if (canvas.format() == QImage::Format_RGB32)
+        return component.SaveOpaqueFile(std::move(canvas), path);
     if (ImageResult loaded = component.LoadFromPicture(std::move(canvas)))
         return loaded;
     return component.SaveFile(path);

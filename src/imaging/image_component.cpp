@@ -297,20 +297,29 @@ ImageResult ImageComponent::SaveFile(const QString& path) const
 {
     if (image_.isNull())
         return error(QStringLiteral("No picture has been loaded"));
-    const int dots_per_metre = qRound(dots_per_inch_ / 0.0254);
+    // The PNG writer leaves out the alpha byte, so opaque pixels go as they are.
+    const bool png = format_for_path(format_, path) == "png";
+    return save_opaque(png && is_opaque(image_) ? image_ : over_fill_colour(image_), path);
+}
+
+ImageResult ImageComponent::SaveOpaqueFile(QImage picture, const QString& path) const
+{
+    if (picture.format() != QImage::Format_RGB32)
+        return error(QStringLiteral("Not a picture of an opaque format"));
+    return save_opaque(std::move(picture), path);
+}
+
+ImageResult ImageComponent::save_opaque(QImage picture, const QString& path) const
+{
     const QByteArray format = format_for_path(format_, path);
+    const int dots_per_metre = qRound(dots_per_inch_ / 0.0254);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return error(file.errorString());
+    std::optional<QString> failed;
     if (format == "png") {
-        // The PNG writer leaves out the alpha byte, so opaque pixels go as they are.
-        if (const std::optional<QString> failed =
-                write_png(is_opaque(image_) ? image_ : over_fill_colour(image_), dots_per_metre, file)) {
-            file.cancelWriting();
-            return error(*failed);
-        }
+        failed = write_png(picture, dots_per_metre, file);
     } else {
-        QImage picture = over_fill_colour(image_);
         picture.setDotsPerMeterX(dots_per_metre);
         picture.setDotsPerMeterY(dots_per_metre);
         QImageWriter writer(&file, format);
@@ -318,10 +327,12 @@ ImageResult ImageComponent::SaveFile(const QString& path) const
             writer.setQuality(jpeg_quality_);
             writer.setOptimizedWrite(jpeg_optimised_);
         }
-        if (!writer.write(picture)) {
-            file.cancelWriting();
-            return error(writer.errorString());
-        }
+        if (!writer.write(picture))
+            failed = writer.errorString();
+    }
+    if (failed) {
+        file.cancelWriting();
+        return error(*failed);
     }
     if (!file.commit())
         return error(file.errorString());

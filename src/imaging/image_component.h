@@ -78,6 +78,10 @@ public:
     void SetDotsPerInch(double dots_per_inch);
     // Written through a temporary file renamed into place.
     [[nodiscard]] ImageResult SaveFile(const QString& path) const;
+    // A picture of an opaque format (RGB32) saved as SaveFile would save it
+    // once loaded, without the load's pass over its pixels. Handed over
+    // (moved in), it is written without a copy.
+    [[nodiscard]] ImageResult SaveOpaqueFile(QImage picture, const QString& path) const;
 
     int ImageWidth() const { return image_.width(); }
     int ImageHeight() const { return image_.height(); }
@@ -113,6 +117,8 @@ private:
     ImageResult read_decoded(QImageReader& reader, int reduction, QImage& decoded) const;
     ImageResult require_image() const;
     QImage over_fill_colour(QImage image) const;
+    // `picture` is opaque, of 32 bits a pixel.
+    ImageResult save_opaque(QImage picture, const QString& path) const;
     bool within_limit(int64_t width, int64_t height) const;
 
     int64_t pixel_limit_;

@@ -4,6 +4,7 @@
 #include "model/picture_cache.h"
 #include "render/picture_readers.h"
 #include "render/pictures.h"
+#include "render/sqlite_library.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,6 +91,12 @@ DbPictureRows list_db_pictures(const QString& database_path, std::string_view ta
     if (is_access_file(database_path))
         return list_access_pictures(database_path, table_name);
     return list_sqlite_pictures(database_path, table_name);
+}
+
+void prepare_picture_database(const QString& database_path)
+{
+    if (!is_access_file(database_path))
+        (void)sqlite_library();
 }
 
 QString picture_database_path(const QString& program_folder, const QString& application_title)

@@ -48,6 +48,11 @@ DbPictureRows list_db_pictures(const QString& database_path, std::string_view ta
 // case), "lmdb" for any other; the .mdb file when it exists, else the .sqlite.
 QString picture_database_path(const QString& program_folder, const QString& application_title);
 
+// Loads what the first read of the database would otherwise wait for
+// (SQLite's library), so it can be done ahead on another thread; an Access
+// file needs nothing.
+void prepare_picture_database(const QString& database_path);
+
 // A value stored through Access's own interface wraps the picture in an OLE
 // object header; this finds the picture inside. Plain picture bytes come back
 // unchanged.

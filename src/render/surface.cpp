@@ -1,6 +1,7 @@
 #include "render/surface.h"
 
 #include "imaging/artwork_size.h"
+#include "imaging/large_page_image.h"
 #include "model/conversions.h"
 #include "render/placeholder.h"
 #include "render/polygon_clip.h"
@@ -56,7 +57,10 @@ void Surface::clear()
         page_->fillRect(QRect(0, 0, width, height), colour_from_value(paper_background_colour));
         return;
     }
-    image_ = QImage(width, height, QImage::Format_RGB32);
+    // A canvas that no copy shares is drawn over again, so a window that
+    // redraws its cover needs no new memory for it.
+    if (image_.size() != QSize(width, height) || !image_.isDetached())
+        image_ = large_page_image(QSize(width, height), QImage::Format_RGB32);
     image_.fill(colour_from_value(paper_background_colour));
 }
 

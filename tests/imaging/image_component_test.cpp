@@ -1,7 +1,9 @@
 #include "imaging/image_component.h"
+#include "imaging/large_page_image.h"
 #include "support/test_files.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -43,6 +45,32 @@ TEST(ImageComponent, SavesEachFormatThroughTheChosenWriter)
         EXPECT_EQ(reader.format(), c.written_as) << c.file;
         EXPECT_EQ(reader.size(), QSize(8, 6));
     }
+}
+
+TEST(ImageComponent, AnOpaquePictureSavedAsItIsWritesTheFileItsLoadWould)
+{
+    QTemporaryDir folder;
+    // Large enough to lie on large pages, where a load cannot convert in place.
+    QImage picture = large_page_image(QSize(1001, 700), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 4 % 256));
+    for (const char* ending : {"png", "jpg", "bmp"}) {
+        ImageComponent loaded;
+        loaded.SetDotsPerInch(300);
+        ASSERT_FALSE(loaded.LoadFromPicture(picture));
+        const QString loaded_path = folder.filePath(QStringLiteral("loaded.%1").arg(ending));
+        ASSERT_FALSE(loaded.SaveFile(loaded_path));
+        ImageComponent as_it_is;
+        as_it_is.SetDotsPerInch(300);
+        const QString path = folder.filePath(QStringLiteral("as-it-is.%1").arg(ending));
+        ASSERT_FALSE(as_it_is.SaveOpaqueFile(picture, path));
+        EXPECT_EQ(test::read_file(path), test::read_file(loaded_path)) << ending;
+    }
+    QImage see_through(4, 4, QImage::Format_ARGB32);
+    see_through.fill(Qt::transparent);
+    EXPECT_TRUE(ImageComponent().SaveOpaqueFile(see_through, folder.filePath("refused.png")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("refused.png")));
 }
 
 TEST(ImageComponent, JpegQualityChangesTheFile)

@@ -1,40 +1,21 @@
 #include "tools/render/font_configuration_ahead.h"
 
+#include "tools/render/thread_ahead.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 
 namespace tarvelo {
-namespace {
-
-// A new thread is queued on the processor of the thread that made it and may
-// wait there for milliseconds, until its maker is preempted; allowed only
-// the other processors, it starts on an idle one at once.
-void move_to_other_processors(std::jthread& thread)
-{
-    cpu_set_t others;
-    if (sched_getaffinity(0, sizeof others, &others) != 0)
-        return;
-    const int here = sched_getcpu();
-    if (here < 0 || CPU_COUNT(&others) < 2)
-        return;
-    CPU_CLR(here, &others);
-    (void)pthread_setaffinity_np(thread.native_handle(), sizeof others, &others);
-}
-
-}  // namespace
 
 FontConfigurationAhead::FontConfigurationAhead()
-    : reader_([this] {
+    : reader_(thread_ahead([this] {
           (void)FcInit();
           application_up_.wait();
           if (started_)
               (void)QFontDatabase::families();
-      })
+      }))
 {
-    move_to_other_processors(reader_);
 }
 
 FontConfigurationAhead::~FontConfigurationAhead()

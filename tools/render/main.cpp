@@ -10,12 +10,14 @@
 #include "model/paths.h"
 #include "model/startup.h"
 #include "model/template_file.h"
+#include "render/picture_database.h"
 #include "render/pictures.h"
 #include "render/render_cover.h"
 #include "render/value_cover_host.h"
 #include "tools/render/cover_writer.h"
 #include "tools/render/font_configuration_ahead.h"
 #include "tools/render/render_jobs.h"
+#include "tools/render/thread_ahead.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -238,10 +240,12 @@ int render_job(RenderRun& run, const RenderJob& job)
 
 int main(int argc, char** argv)
 {
-    // A cover's canvas and pictures are freed only for the next cover to
-    // take their memory again, or for the process to end: kept in the heap,
-    // they cost no unmapping now and no fresh pages then.
-    (void)mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    // What a cover frees is kept in the heap for the next cover to take
+    // again, or for the process to end: no unmapping now and no fresh pages
+    // then. Only blocks of a large page or more are mapped anew, so each
+    // canvas lies on large pages (large_page_image.h), which cost a fault
+    // a page where small ones cost hundreds.
+    (void)mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
     (void)mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -320,6 +324,11 @@ int main(int argc, char** argv)
     run.batch = jobs.jobs.size() > 1;
     AppState& app = run.app;
     app.program_folder = QDir(parser.value(folder_option)).absolutePath();
+    // What the first masthead's read waits for loads while the first objects are drawn.
+    const std::jthread database_ahead =
+        thread_ahead([database = picture_database_path(app.program_folder, run.edition_title)] {
+            prepare_picture_database(database);
+        });
     // The JPEG quality is the user's, as the window's save uses it.
     start_up(app);
     // Without a store of its own the run draws the user's content, as the
