@@ -106,6 +106,20 @@ private:
     std::vector<int> row_of_;
 };
 
+// The rows that scaled row `y` averages, with their weights, as weighted()
+// takes columns; a row past the last (of weight 0) reads as zeros.
+std::vector<std::pair<int, int>> rows_averaged(const Averaging& down, int y)
+{
+    const int whole = down.weights[size_t(y)] >> 16;
+    const int first = down.weights[size_t(y)] & 0xFFFF;
+    std::vector<std::pair<int, int>> rows{{down.first[size_t(y)], first}};
+    int left = (1 << 14) - first;
+    for (; left > whole; left -= whole)
+        rows.emplace_back(rows.back().first + 1, whole);
+    rows.emplace_back(rows.back().first + 1, left);
+    return rows;
+}
+
 std::vector<uint8_t> scaled_down_indexed(const QImage& picture, QSize size, int channel)
 {
     const int width = size.width();
@@ -116,16 +130,9 @@ std::vector<uint8_t> scaled_down_indexed(const QImage& picture, QSize size, int 
     ChannelRows rows(picture, channel, picture.height() / size.height() + 3, picture.width() / width + 3);
     std::vector<uint8_t> scaled(size_t(width) * size.height());
     for (int y = 0; y < size.height(); ++y) {
-        const int top = down.first[size_t(y)];
-        const int whole = down.weights[size_t(y)] >> 16;
-        const int first = down.weights[size_t(y)] & 0xFFFF;
-        // Which rows and with what weight, as weighted() takes columns.
-        std::vector<std::pair<const uint8_t*, int>> row_weights{{rows.row(top), first}};
-        int left = (1 << 14) - first;
-        int next = top + 1;
-        for (; left > whole; left -= whole)
-            row_weights.emplace_back(rows.row(next++), whole);
-        row_weights.emplace_back(rows.row(next), left);
+        std::vector<std::pair<const uint8_t*, int>> row_weights;
+        for (const auto& [row, weight] : rows_averaged(down, y))
+            row_weights.emplace_back(rows.row(row), weight);
         uint8_t* out = scaled.data() + size_t(y) * width;
         for (int x = 0; x < width; ++x) {
             const int column = across.first[size_t(x)];
@@ -140,12 +147,132 @@ std::vector<uint8_t> scaled_down_indexed(const QImage& picture, QSize size, int 
     return scaled;
 }
 
+// The weights weighted() gives the pixels of a scaled column, one by one.
+std::vector<int> column_weights(int weights)
+{
+    const int whole = weights >> 16;
+    std::vector<int> each{weights & 0xFFFF};
+    int left = (1 << 14) - each.front();
+    for (; left > whole; left -= whole)
+        each.push_back(whole);
+    each.push_back(left);
+    return each;
+}
+
+// One-bit art averaged from its bits: a scaled column reads a few pixels of
+// a row, so the weighted sum of every pattern they can show is worked out
+// once, and each row's pattern is read straight from its bytes.
+class OneBitColumns {
+public:
+    // More pixels a column than this make tables too large to pay.
+    static constexpr int most_pixels = 8;
+
+    OneBitColumns(const QImage& picture, const Averaging& across, int channel)
+        : picture_(picture), lsb_first_(picture.format() == QImage::Format_MonoLSB)
+    {
+        std::array<int, 2> value{};
+        for (int index = 0; index < std::min(2, picture.colorCount()); ++index)
+            value[size_t(index)] = channel_of(picture.color(index), channel);
+        const size_t count = across.first.size();
+        byte_.resize(count);
+        second_.resize(count);
+        shift_.resize(count);
+        mask_.resize(count);
+        table_.resize(count);
+        for (size_t x = 0; x < count; ++x) {
+            const int first = across.first[x];
+            const std::vector<int> weights = column_weights(across.weights[x]);
+            const int pixels = int(weights.size());
+            // Scaled down, no column reads past its row; one that did would
+            // take the general way, which reads there as Qt does.
+            if (pixels > most_pixels || first + pixels > picture.width()) {
+                fits_ = false;
+                return;
+            }
+            const int bit = first & 7;
+            byte_[x] = first >> 3;
+            second_[x] = bit + pixels > 8 ? 0xFF : 0;
+            shift_[x] = uint8_t(lsb_first_ ? bit : 16 - bit - pixels);
+            mask_[x] = uint16_t((1u << pixels) - 1);
+            table_[x] = uint32_t(sums_.size());
+            for (uint32_t pattern = 0; pattern <= mask_[x]; ++pattern) {
+                int sum = 0;
+                for (int i = 0; i < pixels; ++i)
+                    sum += value[(pattern >> (lsb_first_ ? i : pixels - 1 - i)) & 1] * weights[size_t(i)];
+                sums_.push_back(uint32_t(sum >> 4));
+            }
+        }
+    }
+
+    bool fits() const { return fits_; }
+
+    // Each column's weighted sum of row `y` (zeros past the last row).
+    void row(int y, std::vector<uint32_t>& sums) const
+    {
+        if (y >= picture_.height()) {
+            std::fill(sums.begin(), sums.end(), 0u);
+            return;
+        }
+        const uchar* line = picture_.constScanLine(y);
+        const size_t count = byte_.size();
+        for (size_t x = 0; x < count; ++x) {
+            const uchar* bytes = line + byte_[x];
+            // The second byte is read only when the column reaches into it,
+            // so never past the row.
+            const uint32_t second = bytes[second_[x] & 1] & second_[x];
+            const uint32_t pair = lsb_first_ ? bytes[0] | second << 8 : uint32_t(bytes[0]) << 8 | second;
+            sums[x] = sums_[table_[x] + ((pair >> shift_[x]) & mask_[x])];
+        }
+    }
+
+private:
+    const QImage& picture_;
+    bool lsb_first_;
+    bool fits_ = true;
+    std::vector<int> byte_;
+    std::vector<uint8_t> second_;  // 0xFF where the column reaches the next byte
+    std::vector<uint8_t> shift_;
+    std::vector<uint16_t> mask_;
+    std::vector<uint32_t> table_;  // where the column's sums start
+    std::vector<uint32_t> sums_;
+};
+
+std::vector<uint8_t> scaled_down_one_bit(const OneBitColumns& columns, const Averaging& down, QSize size)
+{
+    const size_t width = size_t(size.width());
+    std::vector<uint8_t> scaled(width * size_t(size.height()));
+    std::vector<uint32_t> totals(width);
+    // A row shared by two scaled rows is summed once.
+    std::vector<uint32_t> sums(width);
+    int summed = -1;
+    for (int y = 0; y < size.height(); ++y) {
+        std::fill(totals.begin(), totals.end(), 0u);
+        for (const auto& [row, weight] : rows_averaged(down, y)) {
+            if (row != summed)
+                columns.row(row, sums);
+            summed = row;
+            for (size_t x = 0; x < width; ++x)
+                totals[x] += sums[x] * uint32_t(weight);
+        }
+        uint8_t* out = scaled.data() + size_t(y) * width;
+        for (size_t x = 0; x < width; ++x)
+            out[x] = uint8_t(totals[x] >> 24);
+    }
+    return scaled;
+}
+
 }  // namespace
 
 std::vector<uint8_t> scaled_channel(const QImage& picture, QSize size, int channel)
 {
-    if (picture.colorCount() > 0 && size.width() < picture.width() && size.height() < picture.height())
+    if (picture.colorCount() > 0 && size.width() < picture.width() && size.height() < picture.height()) {
+        if (picture.depth() == 1) {
+            const OneBitColumns columns(picture, averaging(picture.width(), size.width()), channel);
+            if (columns.fits())
+                return scaled_down_one_bit(columns, averaging(picture.height(), size.height()), size);
+        }
         return scaled_down_indexed(picture, size, channel);
+    }
     const QImage scaled =
         with_32_bit_pixels(picture).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     std::vector<uint8_t> values;

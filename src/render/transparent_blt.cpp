@@ -5,6 +5,7 @@
 #include "render/scaled_channel.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -112,15 +113,20 @@ QImage scaled_single_colour_art(const QImage& source, QRgb art, QRgb tint_mask, 
     const int from = channel_of(key, channel);
     const int span = channel_of(art, channel) - from;
     const QRgb colour = art & tint_mask & 0x00FFFFFFu;
+    // The pixel of each channel value, worked out once rather than divided
+    // out pixel by pixel.
+    std::array<QRgb, 256> pixel_of;
+    for (int value = 0; value < 256; ++value) {
+        const int share = (value - from) * 255 * 2 / span;
+        pixel_of[size_t(value)] = colour | QRgb(std::clamp((share + 1) / 2, 0, 255)) << 24;
+    }
     const std::vector<uint8_t> scaled = scaled_channel(source, size, channel);
     QImage masked(size, QImage::Format_ARGB32);
     for (int row = 0; row < masked.height(); ++row) {
         const uint8_t* in = scaled.data() + size_t(row) * size.width();
         auto* out = reinterpret_cast<QRgb*>(masked.scanLine(row));
-        for (int column = 0; column < masked.width(); ++column) {
-            const int share = (in[column] - from) * 255 * 2 / span;
-            out[column] = colour | QRgb(std::clamp((share + 1) / 2, 0, 255)) << 24;
-        }
+        for (int column = 0; column < masked.width(); ++column)
+            out[column] = pixel_of[in[column]];
     }
     return masked;
 }

@@ -8,9 +8,9 @@ namespace {
 
 // Stripes and blots of a few colours, so every weight of the averaging meets
 // both values somewhere.
-QImage indexed_art(QImage::Format format, int colours)
+QImage indexed_art(QImage::Format format, int colours, int width)
 {
-    QImage art(97, 41, format);
+    QImage art(width, 41, format);
     QList<QRgb> table{qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(40, 170, 90)};
     table.resize(colours);
     art.setColorTable(table);
@@ -39,22 +39,25 @@ TEST(ScaledChannel, IndexedArtworkAveragesAsQtScalesItsPixels)
         QImage::Format format;
         int colours;
     } pictures[] = {{QImage::Format_Mono, 2}, {QImage::Format_MonoLSB, 2}, {QImage::Format_Indexed8, 3}};
-    const QSize sizes[] = {{31, 13}, {96, 40}, {1, 1}, {50, 3}, {7, 40}, {97, 20}, {120, 60}};
+    // Rows of whole words too, whose last column reads the next row's first byte.
+    const QSize sizes[] = {{31, 13}, {96, 40}, {1, 1}, {50, 3}, {7, 40}, {97, 20}, {120, 60}, {20, 13}};
     for (const auto& [format, colours] : pictures) {
-        const QImage art = indexed_art(format, colours);
-        const QImage pixels = art.convertToFormat(QImage::Format_RGB32);
-        for (const QSize size : sizes) {
-            const QImage expected = pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            for (int channel = 0; channel < 3; ++channel) {
-                SCOPED_TRACE(testing::Message() << "format " << format << ", " << size.width() << " x "
-                                                << size.height() << ", channel " << channel);
-                const std::vector<uint8_t> scaled = scaled_channel(art, size, channel);
-                ASSERT_EQ(scaled.size(), size_t(size.width() * size.height()));
-                int off = 0;
-                for (int y = 0; y < size.height(); ++y)
-                    for (int x = 0; x < size.width(); ++x)
-                        off += scaled[size_t(y * size.width() + x)] != channel_of(expected.pixel(x, y), channel);
-                EXPECT_EQ(off, 0);
+        for (const int width : {97, 64}) {
+            const QImage art = indexed_art(format, colours, width);
+            const QImage pixels = art.convertToFormat(QImage::Format_RGB32);
+            for (const QSize size : sizes) {
+                const QImage expected = pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                for (int channel = 0; channel < 3; ++channel) {
+                    SCOPED_TRACE(testing::Message() << "format " << format << ", " << width << " to " << size.width()
+                                                    << " x " << size.height() << ", channel " << channel);
+                    const std::vector<uint8_t> scaled = scaled_channel(art, size, channel);
+                    ASSERT_EQ(scaled.size(), size_t(size.width() * size.height()));
+                    int off = 0;
+                    for (int y = 0; y < size.height(); ++y)
+                        for (int x = 0; x < size.width(); ++x)
+                            off += scaled[size_t(y * size.width() + x)] != channel_of(expected.pixel(x, y), channel);
+                    EXPECT_EQ(off, 0);
+                }
             }
         }
     }
