@@ -89,6 +89,7 @@ struct RenderRun {
     bool batch = false;  // more than one --template: failures name their template
     CoverWriter writer;
     std::optional<PrivateFontsOnDemand> fonts;
+    std::jthread database_ahead;  // see render_job
     int status = 0;  // the worst cover's so far, its writing aside
 };
 
@@ -217,6 +218,14 @@ int render_job(RenderRun& run, const RenderJob& job)
     for (const pugi::xpath_node& stored : versions)
         faces += font_faces_named(stored.node());
     run.fonts->add_families(faces);
+    // SQLite's library, which the first masthead's read waits for, loads
+    // while the first objects are drawn; not sooner, where it would slow the
+    // making of Qt's font database, which the fonts just added waited for.
+    if (!run.database_ahead.joinable())
+        run.database_ahead =
+            thread_ahead([database = picture_database_path(app.program_folder, run.edition_title)] {
+                prepare_picture_database(database);
+            });
     const int stored_versions = static_cast<int>(versions.size());
     const int last_version = std::max(stored_versions, 1);
 
@@ -324,11 +333,6 @@ int main(int argc, char** argv)
     run.batch = jobs.jobs.size() > 1;
     AppState& app = run.app;
     app.program_folder = QDir(parser.value(folder_option)).absolutePath();
-    // What the first masthead's read waits for loads while the first objects are drawn.
-    const std::jthread database_ahead =
-        thread_ahead([database = picture_database_path(app.program_folder, run.edition_title)] {
-            prepare_picture_database(database);
-        });
     // The JPEG quality is the user's, as the window's save uses it.
     start_up(app);
     // Without a store of its own the run draws the user's content, as the
