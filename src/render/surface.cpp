@@ -1,7 +1,6 @@
 #include "render/surface.h"
 
 #include "imaging/artwork_size.h"
-#include "imaging/large_page_image.h"
 #include "model/conversions.h"
 #include "render/placeholder.h"
 #include "render/polygon_clip.h"
@@ -60,7 +59,7 @@ void Surface::clear()
     // A canvas that no copy shares is drawn over again, so a window that
     // redraws its cover needs no new memory for it.
     if (image_.size() != QSize(width, height) || !image_.isDetached())
-        image_ = large_page_image(QSize(width, height), QImage::Format_RGB32);
+        image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(colour_from_value(paper_background_colour));
 }
 

@@ -1,5 +1,4 @@
 #include "imaging/image_component.h"
-#include "imaging/large_page_image.h"
 #include "support/test_files.h"
 
 #include <QBuffer>
@@ -50,8 +49,7 @@ TEST(ImageComponent, SavesEachFormatThroughTheChosenWriter)
 TEST(ImageComponent, AnOpaquePictureSavedAsItIsWritesTheFileItsLoadWould)
 {
     QTemporaryDir folder;
-    // Large enough to lie on large pages, where a load cannot convert in place.
-    QImage picture = large_page_image(QSize(1001, 700), QImage::Format_RGB32);
+    QImage picture(1001, 700, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 4 % 256));

@@ -249,12 +249,10 @@ int render_job(RenderRun& run, const RenderJob& job)
 
 int main(int argc, char** argv)
 {
-    // What a cover frees is kept in the heap for the next cover to take
-    // again, or for the process to end: no unmapping now and no fresh pages
-    // then. Only blocks of a large page or more are mapped anew, so each
-    // canvas lies on large pages (large_page_image.h), which cost a fault
-    // a page where small ones cost hundreds.
-    (void)mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
+    // A cover's canvas and pictures are freed only for the next cover to
+    // take their memory again, or for the process to end: kept in the heap,
+    // they cost no unmapping now and no fresh pages then.
+    (void)mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     (void)mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
