@@ -106,17 +106,25 @@ private:
     std::vector<int> row_of_;
 };
 
+// The weights weighted() gives the pixels it averages, one by one.
+std::vector<int> each_weight(int weights)
+{
+    const int whole = weights >> 16;
+    std::vector<int> each{weights & 0xFFFF};
+    int left = (1 << 14) - each.front();
+    for (; left > whole; left -= whole)
+        each.push_back(whole);
+    each.push_back(left);
+    return each;
+}
+
 // The rows that scaled row `y` averages, with their weights, as weighted()
 // takes columns; a row past the last (of weight 0) reads as zeros.
 std::vector<std::pair<int, int>> rows_averaged(const Averaging& down, int y)
 {
-    const int whole = down.weights[size_t(y)] >> 16;
-    const int first = down.weights[size_t(y)] & 0xFFFF;
-    std::vector<std::pair<int, int>> rows{{down.first[size_t(y)], first}};
-    int left = (1 << 14) - first;
-    for (; left > whole; left -= whole)
-        rows.emplace_back(rows.back().first + 1, whole);
-    rows.emplace_back(rows.back().first + 1, left);
+    std::vector<std::pair<int, int>> rows;
+    for (const int weight : each_weight(down.weights[size_t(y)]))
+        rows.emplace_back(down.first[size_t(y)] + int(rows.size()), weight);
     return rows;
 }
 
@@ -147,18 +155,6 @@ std::vector<uint8_t> scaled_down_indexed(const QImage& picture, QSize size, int 
     return scaled;
 }
 
-// The weights weighted() gives the pixels of a scaled column, one by one.
-std::vector<int> column_weights(int weights)
-{
-    const int whole = weights >> 16;
-    std::vector<int> each{weights & 0xFFFF};
-    int left = (1 << 14) - each.front();
-    for (; left > whole; left -= whole)
-        each.push_back(whole);
-    each.push_back(left);
-    return each;
-}
-
 // One-bit art averaged from its bits: a scaled column reads a few pixels of
 // a row, so the weighted sum of every pattern they can show is worked out
 // once, and each row's pattern is read straight from its bytes.
@@ -181,7 +177,7 @@ public:
         table_.resize(count);
         for (size_t x = 0; x < count; ++x) {
             const int first = across.first[x];
-            const std::vector<int> weights = column_weights(across.weights[x]);
+            const std::vector<int> weights = each_weight(across.weights[x]);
             const int pixels = int(weights.size());
             // Scaled down, no column reads past its row; one that did would
             // take the general way, which reads there as Qt does.
